@@ -1,0 +1,145 @@
+// The scene store: every buffer, mesh array, editor array and setting of the program,
+// allocated once at start-up and never resized. Routines take it by reference.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/scene_types.h"
+
+inline constexpr int view_width = 900;
+inline constexpr int view_height = 600;
+inline constexpr int view_pixels = view_width * view_height;  // 540,000
+inline constexpr int panel_size = 400;
+inline constexpr int panel_pixels = panel_size * panel_size;  // 160,000
+inline constexpr int map_size = 512;
+inline constexpr int map_pixels = map_size * map_size;  // 262,144
+inline constexpr std::uint32_t map_index_mask = map_pixels - 1;  // 262,143
+
+// Every mesh array is a block of 1,000,000 bytes; the 16-bit counts use at most 65,535 elements.
+inline constexpr std::size_t mesh_array_bytes = 1'000'000;
+inline constexpr std::size_t vector_capacity = mesh_array_bytes / sizeof(Vector3);      // 83,333
+inline constexpr std::size_t face_capacity = mesh_array_bytes / sizeof(Face);           // 166,666
+inline constexpr std::size_t tex_coord_capacity = mesh_array_bytes / sizeof(TexCoord);  // 250,000
+inline constexpr std::uint32_t max_mesh_count = 65'535;
+
+inline constexpr std::int16_t screen_center_x = 450;
+inline constexpr std::int16_t screen_center_y = 300;
+inline constexpr std::int16_t depth_offset = 1000;
+inline constexpr float rotation_step = 0.024543691f;  // pi/128 in single precision, bits 0x3CC90FDA
+inline constexpr float zoom_in_factor = 1.2f;
+inline constexpr float zoom_out_factor = 0.8f;
+
+inline constexpr int render_mode_count = 14;
+inline constexpr int render_mode_name_length = 36;
+// Fourteen names of exactly 36 characters each, padded with spaces, with no terminator
+// between them; the last one fills all 36 characters.
+inline constexpr char render_mode_names[] =
+    "Nodes of object                     "
+    "Flat Shading                        "
+    "Gouraud Shading                     "
+    "Spherical Environment Mapping       "
+    "Bump Mapping                        "
+    "Texture Maping                      "
+    "Gouraud Shading and Texture Mapping "
+    "Double Texture Mapping              "
+    "Bump and Texture Mapping Pararell   "
+    "Gouraud Shaded Line                 "
+    "Flat Shading with Float zBuffer     "
+    "Textured Line - Env. Mapping        "
+    "Textured Line                       "
+    "Simple line without z coord. interp.";
+static_assert(sizeof(render_mode_names) == render_mode_count * render_mode_name_length + 1);
+
+// The three lights stored with the program, before normalisation.
+inline constexpr LightRecord stored_lights[3] = {
+    {{0.0f, 0.0f, -1.0f}, {1, 1, 1, 0}, {1, 1, 1, 0}, {255, 255, 5, 0}, 5},
+    {{-0.5f, -0.5f, -1.0f}, {1, 255, 1, 0}, {1, 1, 1, 0}, {255, 255, 255, 0}, 5},
+    {{0.5f, 0.5f, -1.0f}, {13, 1, 1, 0}, {70, 30, 70, 0}, {25, 255, 255, 0}, 5},
+};
+
+struct alignas(64) SceneStore {
+    SceneStore() = default;
+    SceneStore(const SceneStore&) = delete;
+    SceneStore& operator=(const SceneStore&) = delete;
+
+    // Images. Pixels are blue in bits 0-7, green 8-15, red 16-23, and a top byte that is never
+    // shown. Rows are stored top row first without gaps. color_buffer starts on a 64-byte
+    // boundary and its rows are 3,600 bytes, so the fade can walk it in aligned 16-byte groups.
+    alignas(64) std::uint32_t color_buffer[view_pixels] = {};
+    // A depth-tested span loads depth cells right after storing colour cells of the same
+    // index. Two separate allocations put the buffers 0x210000 bytes apart, a multiple of
+    // 4,096, and every such load then falsely waits on the store before it (4K aliasing: a
+    // depth-tested pass slows from 0.34 ms to several ms). This gap keeps the distance
+    // between the two buffers at 2,048 bytes modulo 4,096.
+    std::uint8_t depth_buffer_gap[640] = {};
+    // 24.8 fixed-point depth in every render mode but 10, single-precision float in mode 10.
+    std::int32_t depth_buffer[view_pixels] = {};
+    alignas(64) std::uint32_t panel_buffer[panel_pixels] = {};  // top byte: pick id
+    alignas(64) std::uint32_t texture[map_pixels] = {};
+    alignas(64) std::uint32_t light_map[map_pixels] = {};
+    alignas(64) std::uint32_t spot_map[map_pixels] = {};
+    alignas(64) std::uint8_t height_map[map_pixels] = {};
+
+    // Mesh arrays.
+    Vector3 model_vertices[vector_capacity] = {};
+    Face faces[face_capacity] = {};
+    Vector3 face_normals[vector_capacity] = {};
+    Vector3 vertex_normals[vector_capacity] = {};
+    Vector3 view_vertices[vector_capacity] = {};
+    Vector3 view_normals[vector_capacity] = {};
+    TexCoord tex_coords[tex_coord_capacity] = {};
+    Vector3 scratch_vertices[vector_capacity] = {};  // working copy for the logo texture
+    std::uint16_t vertex_count = 0;
+    std::uint16_t face_count = 0;
+
+    // Editor arrays.
+    PanelPoint control_points[12] = {};
+    PanelPoint axis_points[2] = {{15, 15}, {30, 30}};
+    Vector3 axis_start = {};
+    Vector3 axis_end = {};
+    Vector3 curve_points[48] = {};
+    std::uint32_t curve_point_count = 0;
+    Vector3 solid_vertices[768] = {};
+    Face solid_faces[1440] = {};
+    std::uint32_t drag_active = 0;
+    std::uint32_t drag_id = 0;
+
+    // Settings.
+    std::uint8_t render_mode = 3;
+    std::uint8_t trail_effect = 0;  // 0 or 255
+    std::uint8_t object_source = 0;
+    std::uint8_t texture_projection = 0;
+    std::uint8_t height_source = 0;
+    std::uint8_t texture_choice = 0;
+    float view_scale = 300.0f;
+    std::uint32_t frame_counter = 0;
+    std::uint8_t model_file_kind = 0;  // 0 = 3DS, 1 = ASC
+    std::uint16_t random_seed = 0;
+    // The one target of the plain line drawer. Between uses it is (color_buffer, 900); a
+    // routine that draws lines elsewhere sets both, draws, and puts the previous pair back.
+    std::uint32_t* line_target = color_buffer;
+    std::uint32_t line_row_width = view_width;
+    LightRecord lights[3] = {stored_lights[0], stored_lights[1], stored_lights[2]};
+
+    // The whole loaded model file, kept for the run so that F2 can parse it again.
+    std::vector<std::uint8_t> model_file_data;
+
+    // When set, every reseed of the random generator takes this value instead of the
+    // time-stamp counter, so that runs repeat exactly.
+    std::optional<std::uint16_t> fixed_random_seed;
+};
+
+static_assert((offsetof(SceneStore, depth_buffer) - offsetof(SceneStore, color_buffer)) % 4096 == 2048);
+static_assert(offsetof(SceneStore, color_buffer) % 16 == 0);
+
+// Allocates a zero-filled store with the initial settings.
+std::unique_ptr<SceneStore> make_scene_store();
+
+// The 36-character name of a render mode (not terminated).
+inline const char* render_mode_name(int mode) {
+    return render_mode_names + mode * render_mode_name_length;
+}

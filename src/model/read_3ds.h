@@ -1,0 +1,9 @@
+// The 3DS chunk reader: all triangle-mesh objects merged into one mesh.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct SceneStore;
+
+void read_3ds(std::span<const std::uint8_t> data, SceneStore& store);

@@ -1,0 +1,41 @@
+// Numeric conventions of every integer rasterizer.
+//
+// - 24.8 fixed point: a signed 32-bit value holding a quantity times 256. Its integer part is
+//   taken by an arithmetic shift right by 8, which is the floor for negative values as well.
+//   Vertex values enter the format by a shift left by 8.
+// - Divisions that form slopes and steps are C++ integer divisions: they truncate toward zero.
+//   Conversions from floating point round to nearest, halves to even, unless a routine says
+//   that it truncates.
+// - Coverage: rows y0 to y2 - 1 of a triangle are visited (top row in, bottom row out); a span
+//   covers x_l to x_r - 1 (the right end is exclusive).
+// - Depth: smaller is nearer. A pixel passes only when its depth is strictly less than the
+//   stored one (signed 32-bit compare, or float compare in the float-depth mode); equal fails.
+// - The y axis points down: row 0 is the top row of the view.
+// - Out-of-range arithmetic on 32-bit values wraps (it is done on unsigned values and cast
+//   back), never overflows as signed.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr std::int32_t fixed_shift = 8;
+inline constexpr std::int32_t fixed_one = 1 << fixed_shift;
+
+// Depth clear values: 1,280,000.0 in 24.8 for the integer modes, 6000.1 (bits 0x45BB80CD) for
+// the float-depth mode. Both lie beyond any depth a 16-bit vertex depth can yield.
+inline constexpr std::int32_t depth_clear_fixed = 0x13880000;
+inline constexpr float depth_clear_float = 6000.1f;
+
+constexpr std::int32_t to_fixed(std::int32_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) << fixed_shift);
+}
+
+// Floor of a 24.8 value.
+constexpr std::int32_t fixed_floor(std::int32_t value) { return value >> fixed_shift; }
+
+constexpr std::int32_t wrap_add(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+constexpr std::int32_t wrap_mul(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}

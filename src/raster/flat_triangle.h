@@ -1,0 +1,13 @@
+// Render mode 1: solid-colour, depth-tested triangles.
+#pragma once
+
+#include <cstdint>
+
+#include "app/scene_types.h"
+
+// Draws the triangle into the 900 x 600 colour and 24.8 depth buffers. Any vertex order and
+// winding; every drawn pixel is color with its top byte forced to 0xFF.
+void draw_flat_triangle(ScreenPoint p0, ScreenPoint p1, ScreenPoint p2,
+                        std::int16_t z0, std::int16_t z1, std::int16_t z2,
+                        std::uint32_t color,
+                        std::uint32_t* color_buffer, std::int32_t* depth_buffer);

@@ -1,0 +1,13 @@
+// The lights baked into the two 512 x 512 lookup maps.
+#pragma once
+
+#include <cstdint>
+
+#include "app/scene_types.h"
+
+struct SceneStore;
+
+// The colour of one light at intensity s (0 to 1): blue + green x 256 + red x 65536.
+std::uint32_t evaluate_light(double s, const LightRecord& light);
+void build_light_map(SceneStore& store);
+void build_spot_map(SceneStore& store);

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+
+#include "app/scene_store.h"
+
+TEST(SceneStore, StartsWithTheInitialSettings) {
+    auto store = make_scene_store();
+    EXPECT_EQ(store->render_mode, 3);
+    EXPECT_EQ(std::string(render_mode_name(store->render_mode), 36),
+              "Spherical Environment Mapping       ");
+    EXPECT_EQ(store->object_source, 0);
+    EXPECT_EQ(store->trail_effect, 0);
+    EXPECT_EQ(store->view_scale, 300.0f);
+    EXPECT_EQ(store->line_target, store->color_buffer);
+    EXPECT_EQ(store->line_row_width, 900u);
+    EXPECT_EQ(store->frame_counter, 0u);
+    EXPECT_EQ(store->vertex_count, 0);
+    EXPECT_EQ(store->face_count, 0);
+    EXPECT_EQ(store->axis_points[0].x, 15);
+    EXPECT_EQ(store->axis_points[1].y, 30);
+    EXPECT_FALSE(store->fixed_random_seed.has_value());
+}
+
+TEST(SceneStore, ImagesAndMeshArraysStartZeroFilled) {
+    auto store = make_scene_store();
+    for (int i = 0; i < view_pixels; i += 997) {
+        EXPECT_EQ(store->color_buffer[i], 0u);
+        EXPECT_EQ(store->depth_buffer[i], 0);
+    }
+    EXPECT_EQ(store->height_map[map_pixels - 1], 0);
+    EXPECT_EQ(store->model_vertices[vector_capacity - 1].z, 0.0f);
+}
+
+TEST(SceneStore, CapacitiesHoldTheLargestMesh) {
+    EXPECT_EQ(vector_capacity, 83'333u);
+    EXPECT_EQ(face_capacity, 166'666u);
+    EXPECT_EQ(tex_coord_capacity, 250'000u);
+    EXPECT_GE(vector_capacity, max_mesh_count);
+    EXPECT_GE(face_capacity, max_mesh_count);
+}
+
+TEST(SceneStore, ColourBufferIsAlignedAndDepthBufferAvoidsPageAliasing) {
+    auto store = make_scene_store();
+    auto color = reinterpret_cast<std::uintptr_t>(store->color_buffer);
+    auto depth = reinterpret_cast<std::uintptr_t>(store->depth_buffer);
+    EXPECT_EQ(color % 16, 0u);
+    EXPECT_EQ((depth - color) % 4096, 2048u);
+}
+
+TEST(SceneStore, ModeNamesAreThirtySixCharactersEach) {
+    EXPECT_EQ(std::string(render_mode_name(0), 36), "Nodes of object                     ");
+    EXPECT_EQ(std::string(render_mode_name(13), 36), "Simple line without z coord. interp.");
+    EXPECT_EQ(std::string(render_mode_name(8), 36), "Bump and Texture Mapping Pararell   ");
+}
+
+TEST(SceneStore, RotationStepIsPiOver128InSinglePrecision) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(rotation_step), 0x3CC90FDAu);
+}
