@@ -1,0 +1,9 @@
+// The ASC text reader: the first object of a 3D Studio ASCII export.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct SceneStore;
+
+void read_asc(std::span<const std::uint8_t> data, SceneStore& store);
