@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +44,13 @@ struct Message {
     int exit_code = 0;
 };
 
+struct DialogResult {
+    enum class Status { chosen, cancelled, unavailable };
+    Status status;
+    std::string path;     // the chosen file when status is chosen
+    std::string details;  // when unavailable: why, and which packages provide a dialog
+};
+
 struct Rect {
     int x;
     int y;
@@ -77,7 +83,7 @@ public:
 
     // A modal box with an OK button and the platform's default caption.
     virtual void message_box(std::string_view text) = 0;
-    // The open-file dialog with the model filters; nothing when the user cancels. Choosing a
-    // file makes its folder the current folder.
-    virtual std::optional<std::string> open_file_dialog() = 0;
+    // The open-file dialog with the three model filters. Choosing a file makes its folder the
+    // current folder, so that exports land beside the model.
+    virtual DialogResult open_file_dialog() = 0;
 };
