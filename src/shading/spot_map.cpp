@@ -1,0 +1,54 @@
+// The environment map: one bright disc per light around its projected position, inside a
+// square of the light's ambient colour.
+#include <cmath>
+
+#include "app/scene_store.h"
+#include "shading/channel_max.h"
+#include "shading/light_maps.h"
+
+namespace {
+
+// The nearest single-precision value of 1.05, used in double.
+constexpr double disc_gain = 1.05f;
+
+// To nearest, halves to even; a value outside 16 bits becomes -32,768.
+std::int32_t round_to_int16(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
+        return -32768;
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+// The intensity of a light at a cell offset (du, dv) from its position, or -1 outside its
+// square: full out to about 12.19 cells, falling linearly to 0 at 256 cells.
+double spot_intensity(std::int32_t du, std::int32_t dv) {
+    if (du < -256 || dv < -256 || du > 256 || dv > 256) {
+        return -1.0;
+    }
+    // The distance is taken from the rounded offsets, not from the exact ones.
+    const double dist = std::sqrt(static_cast<double>(du * du + dv * dv));
+    const double t = (256.0 - dist) * disc_gain / 256.0;
+    return t >= 1.0 ? 1.0 : (t <= 0.0 ? 0.0 : t);
+}
+
+}  // namespace
+
+void build_spot_map(SceneStore& store) {
+    for (int r = 0; r < map_size; ++r) {
+        const int y = r - 256;
+        for (int c = 0; c < map_size; ++c) {
+            const int x = c - 256;
+            std::uint32_t cell = 0;
+            for (const LightRecord& light : store.lights) {
+                const std::int32_t du = round_to_int16(x - 256.0 * light.direction.x);
+                const std::int32_t dv = round_to_int16(y - 256.0 * light.direction.y);
+                const double t = spot_intensity(du, dv);
+                if (t >= 0.0) {
+                    cell = channel_max(cell, evaluate_light(t, light));
+                }
+            }
+            store.spot_map[r * map_size + c] = cell + 0xFF000000u;
+        }
+    }
+}
