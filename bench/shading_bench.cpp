@@ -1,5 +1,5 @@
-// Start-up and TAB work of the shading subsystem: both light maps and the vertex normals of
-// the largest mesh.
+// Start-up and TAB work of the shading subsystem: both light maps and the normals of the
+// largest mesh.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -11,28 +11,21 @@
 
 namespace {
 
-void BM_BuildLightMap(benchmark::State& state) {
-    auto store = make_scene_store();
-    normalise_light_directions(*store);
-    for (auto _ : state) {
-        build_light_map(*store);
-        benchmark::DoNotOptimize(store->light_map[0]);
-    }
-}
-BENCHMARK(BM_BuildLightMap)->Unit(benchmark::kMillisecond);
+using StoreRoutine = void (*)(SceneStore&);
 
-void BM_BuildSpotMap(benchmark::State& state) {
+void BM_BuildMap(benchmark::State& state, StoreRoutine build) {
     auto store = make_scene_store();
     normalise_light_directions(*store);
     for (auto _ : state) {
-        build_spot_map(*store);
-        benchmark::DoNotOptimize(store->spot_map[0]);
+        build(*store);
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_BuildSpotMap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildMap, light_map, build_light_map)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildMap, spot_map, build_spot_map)->Unit(benchmark::kMillisecond);
 
 // 65,535 faces, the most a 16-bit face count allows, over 32,768 vertices.
-std::unique_ptr<SceneStore> largest_mesh_store() {
+void BM_NormalsOfLargestMesh(benchmark::State& state, StoreRoutine compute) {
     auto store = make_scene_store();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
@@ -48,25 +41,14 @@ std::unique_ptr<SceneStore> largest_mesh_store() {
                            static_cast<std::uint16_t>(index(random))};
     }
     compute_face_normals(*store);
-    return store;
-}
-
-void BM_ComputeFaceNormalsLargestMesh(benchmark::State& state) {
-    auto store = largest_mesh_store();
     for (auto _ : state) {
-        compute_face_normals(*store);
-        benchmark::DoNotOptimize(store->face_normals[0]);
+        compute(*store);
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ComputeFaceNormalsLargestMesh)->Unit(benchmark::kMillisecond);
-
-void BM_ComputeVertexNormalsLargestMesh(benchmark::State& state) {
-    auto store = largest_mesh_store();
-    for (auto _ : state) {
-        compute_vertex_normals(*store);
-        benchmark::DoNotOptimize(store->vertex_normals[0]);
-    }
-}
-BENCHMARK(BM_ComputeVertexNormalsLargestMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NormalsOfLargestMesh, face_normals, compute_face_normals)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NormalsOfLargestMesh, vertex_normals, compute_vertex_normals)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

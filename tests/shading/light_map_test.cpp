@@ -4,6 +4,8 @@
 #include "shading/light_maps.h"
 #include "shading/lights.h"
 #include "shading/normals.h"
+
+#include "light_sets.h"
 #include "test_pixels.h"
 
 namespace {
@@ -58,14 +60,11 @@ TEST(LightMap, CornersOutsideTheCircleAreLitByTheMirroredRoot) {
 }
 
 TEST(LightMap, EveryTopByteIsZero) {
-    auto store = store_with_normalised_lights();
-    for (std::uint16_t seed : {std::uint16_t{0}, std::uint16_t{0x5E0A}, std::uint16_t{0xBEEF}}) {
+    auto store = make_scene_store();
+    for_stored_and_random_lights(*store, [&](const std::string& lights) {
         build_light_map(*store);
         for (int i = 0; i < map_pixels; ++i) {
-            ASSERT_EQ(store->light_map[i] >> 24, 0u) << "cell " << i << ", lights of seed " << seed;
+            ASSERT_EQ(store->light_map[i] >> 24, 0u) << "cell " << i << ", " << lights;
         }
-        store->fixed_random_seed = seed;
-        new_random_lights(*store);
-        normalise_light_directions(*store);
-    }
+    });
 }

@@ -5,6 +5,8 @@
 #include "app/scene_store.h"
 #include "shading/light_maps.h"
 #include "shading/lights.h"
+
+#include "light_sets.h"
 #include "test_pixels.h"
 
 namespace {
@@ -75,14 +77,10 @@ TEST(SpotMap, ALightAtTheRightEdgeShowsOnlyTheLeftHalfOfItsDisc) {
 
 TEST(SpotMap, EveryTopByteIs255) {
     auto store = make_scene_store();
-    normalise_light_directions(*store);
-    for (std::uint16_t seed : {std::uint16_t{0}, std::uint16_t{0x829C}, std::uint16_t{0xBEEF}}) {
+    for_stored_and_random_lights(*store, [&](const std::string& lights) {
         build_spot_map(*store);
         for (int i = 0; i < map_pixels; ++i) {
-            ASSERT_EQ(store->spot_map[i] >> 24, 0xFFu) << "cell " << i << ", lights of seed " << seed;
+            ASSERT_EQ(store->spot_map[i] >> 24, 0xFFu) << "cell " << i << ", " << lights;
         }
-        store->fixed_random_seed = seed;
-        new_random_lights(*store);
-        normalise_light_directions(*store);
-    }
+    });
 }
