@@ -1,0 +1,48 @@
+// Arguments and results of the zenity and kdialog file choosers.
+#include "platform/file_dialog/program_file_chooser.h"
+
+#include "platform/file_dialog/model_file_filters.h"
+#include "platform/file_dialog/run_program.h"
+
+std::vector<std::string> zenity_arguments() {
+    std::vector<std::string> arguments{"zenity", "--file-selection"};
+    for (const FileFilter& f : model_file_filters) {
+        arguments.push_back("--file-filter=" + std::string(f.name) + " | " +
+                            std::string(f.pattern));
+    }
+    return arguments;
+}
+
+std::vector<std::string> kdialog_arguments() {
+    // kdialog takes the start folder before the filters, and the filters as "pattern|name"
+    // lines.
+    std::string filters;
+    for (const FileFilter& f : model_file_filters) {
+        if (!filters.empty()) {
+            filters += '\n';
+        }
+        filters += std::string(f.pattern) + "|" + std::string(f.name);
+    }
+    return {"kdialog", "--getopenfilename", ".", filters};
+}
+
+DialogResult run_file_chooser(const std::vector<std::string>& arguments) {
+    const ProgramRun run = run_program(arguments);
+    if (!run.started) {
+        return {DialogResult::Status::unavailable, "", run.error};
+    }
+    std::string path = run.output;
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) {
+        path.pop_back();
+    }
+    if (run.exit_status == 0 && !path.empty()) {
+        return {DialogResult::Status::chosen, path, ""};
+    }
+    if (run.exit_status == 0 || run.exit_status == 1) {
+        return {DialogResult::Status::cancelled, "", ""};
+    }
+    return {DialogResult::Status::unavailable, "",
+            arguments[0] + (run.exit_status < 0 ? " was ended by a signal"
+                                                : " failed with exit status " +
+                                                      std::to_string(run.exit_status))};
+}

@@ -1,0 +1,14 @@
+// File choosers run as separate programs: zenity (GTK) and kdialog (KDE).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+std::vector<std::string> zenity_arguments();
+std::vector<std::string> kdialog_arguments();
+
+// Runs one of them. Exit status 0 with a path on standard output is a choice, 1 a cancel;
+// a program that cannot be started or fails otherwise gives unavailable with the reason.
+DialogResult run_file_chooser(const std::vector<std::string>& arguments);

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Turns a fixed-cell PCF bitmap font into the C++ header of glyph rows that text_out draws.
+
+Usage: make_font_header.py FONT.pcf[.gz] OUTPUT.h
+
+Only the printable ASCII characters 0x20 to 0x7E are kept. Each glyph becomes 16 bytes, one per
+row from the top, with the leftmost pixel in the highest bit. The cell is placed by the font's
+ascent, so every glyph sits on the same baseline as in the original font.
+"""
+import gzip
+import struct
+import sys
+
+PCF_ACCELERATORS = 1 << 1
+PCF_METRICS = 1 << 2
+PCF_BITMAPS = 1 << 3
+PCF_BDF_ENCODINGS = 1 << 5
+PCF_BDF_ACCELERATORS = 1 << 8
+
+PCF_COMPRESSED_METRICS = 0x100
+PCF_BYTE_MASK = 1 << 2  # set: integers are big-endian
+PCF_BIT_MASK = 1 << 3   # set: the highest bit of a byte is the leftmost pixel
+
+CELL_WIDTH = 8
+CELL_HEIGHT = 16
+FIRST_CHAR = 0x20
+LAST_CHAR = 0x7E
+
+
+class Table:
+    def __init__(self, data, offset):
+        (self.format,) = struct.unpack_from("<I", data, offset)
+        self.data = data
+        self.pos = offset + 4
+        self.order = ">" if self.format & PCF_BYTE_MASK else "<"
+
+    def read(self, code):
+        values = struct.unpack_from(self.order + code, self.data, self.pos)
+        self.pos += struct.calcsize(self.order + code)
+        return values if len(values) > 1 else values[0]
+
+
+def read_tables(data):
+    if data[:4] != b"\x01fcp":
+        sys.exit("not a PCF font")
+    (count,) = struct.unpack_from("<I", data, 4)
+    tables = {}
+    for i in range(count):
+        kind, _fmt, _size, offset = struct.unpack_from("<IIII", data, 8 + 16 * i)
+        tables[kind] = offset
+    return tables
+
+
+def read_metrics(table):
+    metrics = []
+    if table.format & PCF_COMPRESSED_METRICS:
+        for _ in range(table.read("H")):
+            left, right, width, ascent, descent = (table.read("B") - 0x80 for _ in range(5))
+            metrics.append((left, right, width, ascent, descent))
+    else:
+        for _ in range(table.read("I")):
+            left, right, width, ascent, descent, _attributes = table.read("hhhhhH")
+            metrics.append((left, right, width, ascent, descent))
+    return metrics
+
+
+def read_font_ascent(table):
+    table.pos += 8  # eight one-byte flags
+    return table.read("i")
+
+
+def read_glyph_bits(table, metrics):
+    count = table.read("I")
+    offsets = [table.read("I") for _ in range(count)]
+    table.pos += 16  # the bitmap sizes for the four possible paddings
+    pad = 1 << (table.format & 3)
+    msb_first = bool(table.format & PCF_BIT_MASK)
+    start = table.pos
+    glyphs = []
+    for index, (left, right, _width, ascent, descent) in enumerate(metrics):
+        ink_width = right - left
+        row_bytes = ((ink_width + 7) // 8 + pad - 1) // pad * pad
+        rows = []
+        for row in range(ascent + descent):
+            base = start + offsets[index] + row * row_bytes
+            bits = []
+            for column in range(ink_width):
+                byte = table.data[base + column // 8]
+                bit = 7 - column % 8 if msb_first else column % 8
+                bits.append((byte >> bit) & 1)
+            rows.append(bits)
+        glyphs.append((left, ascent, rows))
+    return glyphs
+
+
+def read_encoding(table):
+    min_byte2, max_byte2, min_byte1, max_byte1, _default = table.read("hhhhh")
+    if min_byte1 != 0 or max_byte1 != 0:
+        sys.exit("only single-byte fonts are supported")
+    return {code: table.read("H") for code in range(min_byte2, max_byte2 + 1)}
+
+
+def cell_rows(glyph, font_ascent):
+    left, ascent, rows = glyph
+    cell = [0] * CELL_HEIGHT
+    for r, bits in enumerate(rows):
+        y = font_ascent - ascent + r
+        for c, bit in enumerate(bits):
+            x = left + c
+            if bit and 0 <= y < CELL_HEIGHT and 0 <= x < CELL_WIDTH:
+                cell[y] |= 0x80 >> x
+    return cell
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    source, output = sys.argv[1], sys.argv[2]
+    raw = open(source, "rb").read()
+    data = gzip.decompress(raw) if raw[:2] == b"\x1f\x8b" else raw
+    tables = read_tables(data)
+    metrics = read_metrics(Table(data, tables[PCF_METRICS]))
+    accelerators = tables.get(PCF_BDF_ACCELERATORS, tables.get(PCF_ACCELERATORS))
+    font_ascent = read_font_ascent(Table(data, accelerators))
+    glyphs = read_glyph_bits(Table(data, tables[PCF_BITMAPS]), metrics)
+    encoding = read_encoding(Table(data, tables[PCF_BDF_ENCODINGS]))
+
+    lines = []
+    for code in range(FIRST_CHAR, LAST_CHAR + 1):
+        index = encoding.get(code, 0xFFFF)
+        cell = [0] * CELL_HEIGHT if index == 0xFFFF else cell_rows(glyphs[index], font_ascent)
+        shown = {" ": "space", "\\": "backslash"}.get(chr(code), chr(code))
+        rows = ", ".join(f"0x{row:02X}" for row in cell)
+        lines.append(f"    {{{rows}}},  // {shown}")
+
+    with open(output, "w") as out:
+        out.write(HEADER.format(count=LAST_CHAR - FIRST_CHAR + 1, rows="\n".join(lines)))
+
+
+HEADER = """\
+// Generated by make_font_header.py from /usr/share/fonts/X11/misc/8x16.pcf.gz (Debian package
+// xfonts-base, font-sony-misc: -sony-fixed-medium-r-normal--16-120-100-100-c-80-iso8859-1).
+// Do not edit; regenerate instead.
+//
+// Copyright 1989 by Sony Corp.
+//
+// Permission to use, copy, modify, and distribute this software and its documentation for any
+// purpose and without fee is hereby granted, provided that the above copyright notices appear in
+// all copies and that both those copyright notices and this permission notice appear in
+// supporting documentation, and that the name of Sony Corp. not be used in advertising or
+// publicity pertaining to distribution of the software without specific, written prior
+// permission. Sony Corp. makes no representations about the suitability of this software for any
+// purpose. It is provided "as is" without express or implied warranty.
+//
+// SONY DISCLAIMS ALL WARRANTIES WITH REGARD TO THIS SOFTWARE, INCLUDING ALL IMPLIED WARRANTIES OF
+// MERCHANTABILITY AND FITNESS, IN NO EVENT SHALL SONY BE LIABLE FOR ANY SPECIAL, INDIRECT OR
+// CONSEQUENTIAL DAMAGES OR ANY DAMAGES WHATSOEVER RESULTING FROM LOSS OF USE, DATA OR PROFITS,
+// WHETHER IN AN ACTION OF CONTRACT, NEGLIGENCE OR OTHER TORTIOUS ACTION, ARISING OUT OF OR IN
+// CONNECTION WITH THE USE OR PERFORMANCE OF THIS SOFTWARE.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int font_cell_width = 8;
+inline constexpr int font_cell_height = 16;
+inline constexpr char font_first_char = 0x20;
+inline constexpr char font_last_char = 0x7E;
+
+// One glyph per character from font_first_char to font_last_char: 16 rows from the top, the
+// leftmost pixel in the highest bit.
+inline constexpr std::uint8_t font_glyphs[{count}][16] = {{
+{rows}
+}};
+"""
+
+if __name__ == "__main__":
+    main()
