@@ -1,0 +1,120 @@
+// The per-face routines of the render modes and the one table that selects them.
+//
+// Each routine projects the corners it uses and forms only the values its rasterizer takes.
+// Modes whose rasterizers are not part of the program yet draw nothing, leaving the cleared
+// background.
+#include "pipeline/render_modes.h"
+
+#include "app/scene_store.h"
+#include "pipeline/light_lookup.h"
+#include "pipeline/projection.h"
+#include "raster/flat_triangle.h"
+#include "raster/float_depth_triangle.h"
+#include "raster/gouraud_line.h"
+#include "raster/gouraud_triangle.h"
+#include "raster/simple_line.h"
+
+namespace {
+
+constexpr std::uint32_t node_color = 0xFFFFFFFF;
+
+ScreenPoint screen_of(const SceneStore& store, std::uint16_t vertex) {
+    return project_screen(store.view_vertices[vertex], store.view_scale);
+}
+
+std::int16_t depth_of(const SceneStore& store, std::uint16_t vertex) {
+    return project_depth(store.view_vertices[vertex], store.view_scale);
+}
+
+float float_depth_of(const SceneStore& store, std::uint16_t vertex) {
+    return project_float_depth(store.view_vertices[vertex], store.view_scale);
+}
+
+std::uint32_t face_colour_of(const SceneStore& store, const Face& face) {
+    return face_colour(store.light_map, store.view_normals[face.a], store.view_normals[face.b],
+                       store.view_normals[face.c]);
+}
+
+GouraudCorner lit_corner(const SceneStore& store, std::uint16_t vertex) {
+    const std::uint32_t light = corner_light(store.light_map, store.view_normals[vertex]);
+    return {screen_of(store, vertex), depth_of(store, vertex),
+            static_cast<std::uint16_t>((light >> 16) & 0xFFu),
+            static_cast<std::uint16_t>((light >> 8) & 0xFFu),
+            static_cast<std::uint16_t>(light & 0xFFu)};
+}
+
+bool inside_view(ScreenPoint p) {
+    return p.x >= 0 && p.x < view_width && p.y >= 0 && p.y < view_height;
+}
+
+void draw_nothing(SceneStore&, const Face&) {}
+
+// Row 0 and column 0 are never plotted (the test is strict on both ends), and the first
+// corner that fails ends the face: a vertex shows when some face lists it before any of its
+// off-screen corners.
+void plot_nodes(SceneStore& store, const Face& face) {
+    for (const std::uint16_t vertex : {face.a, face.b, face.c}) {
+        const ScreenPoint p = screen_of(store, vertex);
+        if (!(p.x > 0 && p.x < view_width && p.y > 0 && p.y < view_height)) {
+            return;
+        }
+        store.color_buffer[p.y * view_width + p.x] = node_color;
+    }
+}
+
+void draw_flat_face(SceneStore& store, const Face& face) {
+    draw_flat_triangle(screen_of(store, face.a), screen_of(store, face.b),
+                       screen_of(store, face.c), depth_of(store, face.a),
+                       depth_of(store, face.b), depth_of(store, face.c),
+                       face_colour_of(store, face), store.color_buffer, store.depth_buffer);
+}
+
+void draw_gouraud_face(SceneStore& store, const Face& face) {
+    draw_gouraud_triangle(lit_corner(store, face.a), lit_corner(store, face.b),
+                          lit_corner(store, face.c), store.color_buffer, store.depth_buffer);
+}
+
+// One line per face, from corner 1 to corner 0; corner 2 is not used.
+void draw_gouraud_edge(SceneStore& store, const Face& face) {
+    draw_gouraud_line(lit_corner(store, face.b), lit_corner(store, face.a), store.color_buffer,
+                      store.depth_buffer);
+}
+
+void draw_float_depth_face(SceneStore& store, const Face& face) {
+    draw_flat_triangle_float_depth(
+        screen_of(store, face.a), screen_of(store, face.b), screen_of(store, face.c),
+        float_depth_of(store, face.a), float_depth_of(store, face.b),
+        float_depth_of(store, face.c), face_colour_of(store, face), store.color_buffer,
+        reinterpret_cast<float*>(store.depth_buffer));
+}
+
+// The plain line drawer does not clip, so a line is drawn only when both of its ends lie in
+// the view; it goes to the current line target, which is the view between other users.
+void draw_plain_edge(SceneStore& store, const Face& face) {
+    const ScreenPoint p0 = screen_of(store, face.a);
+    const ScreenPoint p1 = screen_of(store, face.b);
+    if (inside_view(p0) && inside_view(p1)) {
+        draw_line(store.line_target, store.line_row_width, p0.x, p0.y, p1.x, p1.y);
+    }
+}
+
+constexpr RenderModeEntry render_modes[render_mode_count] = {
+    {0, plot_nodes},
+    {1, draw_flat_face},
+    {2, draw_gouraud_face},
+    {3, draw_nothing},
+    {4, draw_nothing},
+    {5, draw_nothing},
+    {6, draw_nothing},
+    {7, draw_nothing},
+    {8, draw_nothing},
+    {9, draw_gouraud_edge},
+    {float_depth_render_mode, draw_float_depth_face},
+    {11, draw_nothing},
+    {12, draw_nothing},
+    {13, draw_plain_edge},
+};
+
+}  // namespace
+
+const RenderModeEntry& render_mode_entry(std::uint8_t mode) { return render_modes[mode]; }
