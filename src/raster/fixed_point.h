@@ -36,6 +36,17 @@ constexpr std::int32_t wrap_add(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+constexpr std::int32_t wrap_sub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
 constexpr std::int32_t wrap_mul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// The difference b - a of two whole values, in 24.8, divided by n >= 1 with truncation toward
+// zero: the slope of an edge over n rows, or the colour step of a span over n pixels. The
+// difference is formed in 32 bits, so values 65,535 apart still give their true ratio.
+constexpr std::int32_t fixed_ratio(std::int32_t a, std::int32_t b, std::int32_t n) {
+    return wrap_mul(wrap_sub(b, a), fixed_one) / n;
 }

@@ -1,0 +1,132 @@
+// The 900 x 600 colour and depth buffers of triangle and span tests, with guard zones on both
+// sides, so that any write outside the view shows; and the rows a drawing covers.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "app/scene_store.h"
+#include "raster/fixed_point.h"
+
+// A row's covered columns first to last, both included.
+struct RowCover {
+    int y;
+    int first;
+    int last;
+    bool operator==(const RowCover&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const RowCover& row) {
+    return out << "row " << row.y << ": " << row.first << ".." << row.last;
+}
+
+template <class Depth>
+class GuardedView {
+public:
+    // More than a whole row on each side, so that rows -1 and 600 land in the guards.
+    static constexpr std::ptrdiff_t guard_cells = 4096;
+    static constexpr std::uint8_t guard_byte = 0xA5;
+    static constexpr std::uint32_t background = 0;
+
+    explicit GuardedView(Depth clear_depth)
+        : colors_(view_pixels + 2 * guard_cells), depths_(view_pixels + 2 * guard_cells) {
+        std::memset(colors_.data(), guard_byte, colors_.size() * sizeof(std::uint32_t));
+        std::memset(depths_.data(), guard_byte, depths_.size() * sizeof(Depth));
+        std::fill_n(colors(), view_pixels, background);
+        std::fill_n(depths(), view_pixels, clear_depth);
+    }
+
+    std::uint32_t* colors() { return colors_.data() + guard_cells; }
+    Depth* depths() { return depths_.data() + guard_cells; }
+    std::uint32_t color(int x, int y) const { return colors_[guard_cells + y * view_width + x]; }
+    Depth depth(int x, int y) const { return depths_[guard_cells + y * view_width + x]; }
+    void set_depth(int x, int y, Depth depth) { depths()[y * view_width + x] = depth; }
+    void set_color(int x, int y, std::uint32_t color) { colors()[y * view_width + x] = color; }
+
+    bool guards_intact() const {
+        return guard_untouched(colors_.data()) && guard_untouched(colors_.data() + guard_cells + view_pixels) &&
+               guard_untouched(depths_.data()) && guard_untouched(depths_.data() + guard_cells + view_pixels);
+    }
+
+    // The columns of every row whose colour is no longer the background; a row with a gap in
+    // it is reported as separate covers.
+    std::vector<RowCover> covered_rows() const {
+        std::vector<RowCover> rows;
+        for (int y = 0; y < view_height; ++y) {
+            for (int x = 0; x < view_width; ++x) {
+                if (color(x, y) == background) continue;
+                if (!rows.empty() && rows.back().y == y && rows.back().last == x - 1) {
+                    rows.back().last = x;
+                } else {
+                    rows.push_back({y, x, x});
+                }
+            }
+        }
+        return rows;
+    }
+
+    // Bit for bit the same colour and depth cells, guards included.
+    bool operator==(const GuardedView& other) const {
+        return colors_ == other.colors_ &&
+               std::memcmp(depths_.data(), other.depths_.data(), depths_.size() * sizeof(Depth)) == 0;
+    }
+
+    bool row_equals(const GuardedView& other, int y) const {
+        const std::ptrdiff_t first = guard_cells + std::ptrdiff_t{y} * view_width;
+        return std::equal(colors_.begin() + first, colors_.begin() + first + view_width,
+                          other.colors_.begin() + first) &&
+               std::memcmp(depths_.data() + first, other.depths_.data() + first,
+                           view_width * sizeof(Depth)) == 0;
+    }
+
+private:
+    template <class Cell>
+    static bool guard_untouched(const Cell* cells) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(cells);
+        return std::all_of(bytes, bytes + guard_cells * sizeof(Cell),
+                           [](std::uint8_t b) { return b == guard_byte; });
+    }
+
+    std::vector<std::uint32_t> colors_;
+    std::vector<Depth> depths_;
+};
+
+// A random row and pair of edge columns for comparing a span loop with its twin: rows mostly
+// inside the view (with -1 and 600 now and then), widths 0 to 40 in either direction, ends
+// that cross x = 0 and x = 900 and start at every alignment.
+struct RandomSpan {
+    std::int16_t y;
+    std::int16_t xa;
+    std::int16_t xb;
+};
+
+inline RandomSpan random_span(std::mt19937& rng) {
+    const int y = std::uniform_int_distribution<int>(-1, view_height)(rng);
+    const int xa = std::uniform_int_distribution<int>(-45, view_width + 45)(rng);
+    const int width = std::uniform_int_distribution<int>(0, 40)(rng);
+    const int xb = (rng() & 1) != 0 ? xa + width : xa - width;
+    return {static_cast<std::int16_t>(y), static_cast<std::int16_t>(xa),
+            static_cast<std::int16_t>(xb)};
+}
+
+// Rewrites row y of both views alike: each depth cell becomes new_depth(old depth, rng) and each
+// colour cell a random colour. A test first draws the span's own candidates into the row and
+// then moves some of them by one unit, so that the loops meet equal, nearer and farther depths.
+template <class Depth, class NewDepth>
+void rewrite_row(GuardedView<Depth>& fast, GuardedView<Depth>& plain, int y, std::mt19937& rng,
+                 NewDepth new_depth) {
+    if (y < 0 || y >= view_height) return;
+    for (int x = 0; x < view_width; ++x) {
+        const Depth depth = new_depth(fast.depth(x, y), rng);
+        const auto color = static_cast<std::uint32_t>(rng());
+        fast.set_depth(x, y, depth);
+        plain.set_depth(x, y, depth);
+        fast.set_color(x, y, color);
+        plain.set_color(x, y, color);
+    }
+}
