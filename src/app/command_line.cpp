@@ -1,0 +1,98 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr int usage_error = 2;
+
+// "0,5,299": iteration numbers separated by commas.
+std::optional<std::set<std::uint64_t>> parse_iteration_list(std::string_view text) {
+    std::set<std::uint64_t> iterations;
+    while (true) {
+        const auto comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (item.empty() || error != std::errc{} || end != item.data() + item.size()) return std::nullopt;
+        iterations.insert(value);
+        if (comma == std::string_view::npos) return iterations;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+// Fills the set from the option's text; false after a message on standard error.
+bool take_iteration_list(const std::string& option, const std::string& text, std::set<std::uint64_t>& iterations) {
+    if (text.empty()) return true;
+    auto parsed = parse_iteration_list(text);
+    if (!parsed) {
+        std::cerr << "quoravel: " << option << ": expected iteration numbers separated by commas, got \"" << text
+                  << "\"\n";
+        return false;
+    }
+    iterations = std::move(*parsed);
+    return true;
+}
+
+}  // namespace
+
+std::variant<RunOptions, int> parse_command_line(int argc, const char* const* argv) {
+    RunOptions options;
+    CLI::App app{"Quoravel SSE2: a software 3D rendering test bench.\n"
+                 "  quoravel [--seed N] [MODEL]\n"
+                 "  quoravel --headless [options] MODEL",
+                 "quoravel"};
+
+    std::string model;
+    unsigned seed = 0;
+    std::string keys;
+    std::string dump_frames;
+    std::string dump_windows;
+    std::string out_dir = ".";
+
+    app.add_option("MODEL", model, "3DS or ASC mesh file; without it the file dialog asks");
+    auto* seed_option = app.add_option("--seed", seed, "fixed random seed (0 to 65535) instead of the time-stamp counter")
+                            ->check(CLI::Range(0u, 65535u));
+    auto* headless = app.add_flag("--headless", options.headless, "run without a window, into memory");
+    app.add_option("--frames", options.frames, "main-loop iterations (default 1)")->needs(headless);
+    app.add_option("--keys", keys, "input events queued before the first frame, e.g. \"SPACE wait F2 ESC\"")
+        ->needs(headless);
+    app.add_option("--dump", dump_frames, "iterations whose color buffer is written to OUT/frame-NNNN.bgra")
+        ->needs(headless);
+    app.add_option("--dump-window", dump_windows, "iterations whose client area is saved as OUT/window-NNNN.png")
+        ->needs(headless);
+    app.add_flag("--stats", options.stats, "print vertex_count and face_count after start-up and each F2")
+        ->needs(headless);
+    app.add_option("--out", out_dir, "folder for the dumped files (default .)")->needs(headless);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+
+    if (!model.empty()) options.model_path = model;
+    if (*seed_option) options.seed = static_cast<std::uint16_t>(seed);
+    if (!take_iteration_list("--dump", dump_frames, options.dump_frames) ||
+        !take_iteration_list("--dump-window", dump_windows, options.dump_windows)) {
+        return usage_error;
+    }
+    options.out_dir = out_dir;
+    InputParse input = parse_input_tokens({keys});
+    if (!input.error.empty()) {
+        std::cerr << "quoravel: --keys: " << input.error << "\n";
+        return usage_error;
+    }
+    options.keys = std::move(input.input);
+    if (options.headless && !options.model_path) {
+        std::cerr << "quoravel: --headless needs a MODEL path (there is no file dialog without a window)\n";
+        return usage_error;
+    }
+    return options;
+}

@@ -1,0 +1,30 @@
+// The program's command line: `quoravel [--seed N] [MODEL]` for the window, and
+// `quoravel --headless [options] MODEL` for a run without a display.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/headless/input_tokens.h"
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::string> model_path;
+    std::optional<std::uint16_t> seed;
+    // Headless only.
+    std::uint64_t frames = 1;
+    std::vector<ScriptedInput> keys;  // all queued before the first frame
+    std::set<std::uint64_t> dump_frames;
+    std::set<std::uint64_t> dump_windows;
+    bool stats = false;
+    std::filesystem::path out_dir = ".";
+};
+
+// The options, or the exit code when the program must end now: after --help (0) or after a
+// message on standard error about options it cannot use (non-zero).
+std::variant<RunOptions, int> parse_command_line(int argc, const char* const* argv);

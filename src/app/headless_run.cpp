@@ -1,0 +1,86 @@
+#include "app/headless_run.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "app/command_line.h"
+#include "app/frame_dump.h"
+#include "app/main_loop.h"
+#include "app/scene_store.h"
+#include "app/start_up.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/png_writer.h"
+
+namespace {
+
+void print_stats(const SceneStore& store) {
+    std::cout << "vertex_count=" << store.vertex_count << " face_count=" << store.face_count << std::endl;
+}
+
+// The headless run's additions to the main loop: its iteration limit, the dumps and the
+// statistics. A dump that cannot be written is reported and fails the run at its end.
+class HeadlessObserver final : public LoopObserver {
+public:
+    HeadlessObserver(const RunOptions& options, const HeadlessPlatform& platform)
+        : options_(options), platform_(platform) {}
+
+    bool may_start(std::uint64_t iteration) override { return iteration < options_.frames; }
+
+    void frame_rendered(std::uint64_t iteration, const SceneStore& store) override {
+        if (!options_.dump_frames.contains(iteration)) return;
+        const auto path = options_.out_dir / frame_dump_name(iteration);
+        if (!write_bgra_frame(path, store.color_buffer)) fail("cannot write " + path.string());
+    }
+
+    void frame_presented(std::uint64_t iteration) override {
+        if (!options_.dump_windows.contains(iteration)) return;
+        const auto path = options_.out_dir / window_dump_name(iteration);
+        PngWriteResult result =
+            write_png(path.string(), platform_.client_image().pixels().data(), client_width, client_height);
+        if (!result.written) fail(result.error);
+    }
+
+    void message_handled(const Message& message, const SceneStore& store) override {
+        if (options_.stats && message.kind == MessageKind::key_down && message.key == vk_f2) print_stats(store);
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    void fail(const std::string& text) {
+        std::cerr << "quoravel: " << text << "\n";
+        failed_ = true;
+    }
+
+    const RunOptions& options_;
+    const HeadlessPlatform& platform_;
+    bool failed_ = false;
+};
+
+constexpr int run_failed = 1;
+
+}  // namespace
+
+int run_headless(const RunOptions& options) {
+    auto store = make_scene_store();
+    store->fixed_random_seed = options.seed;
+    HeadlessPlatform platform(options.keys);
+
+    if (start_up(*store, platform, options.model_path) != StartUpOutcome::ready) return run_failed;
+    if (options.stats) print_stats(*store);
+
+    if (!options.dump_frames.empty() || !options.dump_windows.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.out_dir, error);
+        if (error) {
+            std::cerr << "quoravel: cannot make the folder " << options.out_dir.string() << ": " << error.message()
+                      << "\n";
+            return run_failed;
+        }
+    }
+
+    HeadlessObserver observer(options, platform);
+    const int exit_code = main_loop(*store, platform, observer);
+    return observer.failed() ? run_failed : exit_code;
+}

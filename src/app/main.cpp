@@ -1,0 +1,13 @@
+// Quoravel SSE2: the window program, or the same main loop headless with --headless.
+#include <variant>
+
+#include "app/command_line.h"
+#include "app/headless_run.h"
+#include "app/window_run.h"
+
+int main(int argc, char** argv) {
+    auto parsed = parse_command_line(argc, argv);
+    if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
+    const auto& options = std::get<RunOptions>(parsed);
+    return options.headless ? run_headless(options) : run_window(options);
+}

@@ -1,0 +1,56 @@
+#include "app/start_up.h"
+
+#include <iostream>
+
+#include "app/mesh_preparation.h"
+#include "app/scene_store.h"
+#include "model/model_file.h"
+#include "platform/platform.h"
+#include "shading/light_maps.h"
+#include "shading/lights.h"
+#include "shading/random.h"
+
+namespace {
+
+struct ChosenPath {
+    StartUpOutcome outcome;
+    std::string path;
+};
+
+ChosenPath choose_model_path(Platform& platform, const std::optional<std::string>& model_path) {
+    if (model_path) return {StartUpOutcome::ready, *model_path};
+    DialogResult dialog = platform.open_file_dialog();
+    switch (dialog.status) {
+        case DialogResult::Status::chosen:
+            return {StartUpOutcome::ready, dialog.path};
+        case DialogResult::Status::cancelled:
+            return {StartUpOutcome::cancelled, {}};
+        case DialogResult::Status::unavailable:
+            break;
+    }
+    std::cerr << "quoravel: no file dialog can be shown: " << dialog.details << "\n"
+              << "Pass the model path as the first argument instead: quoravel MODEL\n";
+    return {StartUpOutcome::unavailable, {}};
+}
+
+}  // namespace
+
+StartUpOutcome start_up(SceneStore& store, Platform& platform, const std::optional<std::string>& model_path) {
+    store.view_scale = 300.0f;
+    seed_random(store);
+
+    ChosenPath chosen = choose_model_path(platform, model_path);
+    if (chosen.outcome != StartUpOutcome::ready) return chosen.outcome;
+    if (!load_model_file(store, chosen.path)) {
+        platform.message_box(read_error_text);
+        return StartUpOutcome::read_failed;
+    }
+    read_model_file(store);
+    prepare_new_mesh(store);
+
+    // Start-up lights the scene with the three stored lights; only TAB draws random ones.
+    normalise_light_directions(store);
+    build_spot_map(store);
+    build_light_map(store);
+    return StartUpOutcome::ready;
+}

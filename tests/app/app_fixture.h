@@ -1,0 +1,54 @@
+// A store prepared by start_up from the small model file, with a fixed seed, on the headless
+// platform with a scripted queue.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_store.h"
+#include "app/start_up.h"
+#include "platform/headless/headless_platform.h"
+#include "small_model_file.h"
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quoravel-app-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline constexpr std::uint16_t test_seed = 0x1234;
+
+class StartedApp : public testing::Test {
+protected:
+    void start(const std::string& input_tokens = "") {
+        model_path = folder.path() / "small.3ds";
+        write_small_model(model_path);
+        store->fixed_random_seed = test_seed;
+        InputParse input = parse_input_tokens({input_tokens});
+        ASSERT_EQ(input.error, "");
+        platform = std::make_unique<HeadlessPlatform>(input.input);
+        ASSERT_EQ(start_up(*store, *platform, model_path.string()), StartUpOutcome::ready);
+    }
+
+    TempFolder folder;
+    std::filesystem::path model_path;
+    std::unique_ptr<SceneStore> store = make_scene_store();
+    std::unique_ptr<HeadlessPlatform> platform;
+};
+
+inline Message key(std::uint32_t code) { return Message{.kind = MessageKind::key_down, .key = code}; }

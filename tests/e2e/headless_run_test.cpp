@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/frame_dump.h"
+#include "app/scene_store.h"
+#include "app/start_up.h"
+#include "app/window_proc.h"
+#include "pipeline/render_frame.h"
+#include "platform/headless/headless_platform.h"
+#include "program_run.h"
+
+namespace {
+
+const std::filesystem::path program = QUORAVEL_BINARY;
+const std::filesystem::path sample_model = std::filesystem::path(QUORAVEL_SOURCE_DIR) / "samples/torus_knot.3ds";
+constexpr std::size_t frame_bytes = 900 * 600 * 4;
+
+class HeadlessProgram : public testing::Test {
+protected:
+    ProgramRun run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--headless", "--out", folder.path().string()});
+        arguments.push_back(sample_model.string());
+        return run_program(program, arguments, folder.path());
+    }
+    std::string dump(const std::string& name) const { return read_file(folder.path() / name); }
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ScratchFolder folder;
+};
+
+// The frame the program must have dumped at each iteration, rendered here by the same
+// routines: start-up, then per iteration render_frame, the counter step and the one message.
+std::vector<std::string> frames_in_process(std::uint16_t seed, const std::vector<Message>& keys, int iterations) {
+    auto store = make_scene_store();
+    store->fixed_random_seed = seed;
+    HeadlessPlatform platform;
+    EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    std::vector<std::string> frames;
+    for (int i = 0; i < iterations; ++i) {
+        render_frame(*store);
+        std::string frame(frame_bytes, '\0');
+        std::memcpy(frame.data(), store->color_buffer, frame_bytes);  // this machine is little-endian
+        frames.push_back(std::move(frame));
+        store->frame_counter = (store->frame_counter + 1) % 256;
+        if (i < static_cast<int>(keys.size())) window_proc(*store, platform, keys[i]);
+    }
+    return frames;
+}
+
+Message key(std::uint32_t code) { return Message{.kind = MessageKind::key_down, .key = code}; }
+
+}  // namespace
+
+TEST_F(HeadlessProgram, DumpsCarryTheNamesAndSizesOfTheContract) {
+    ASSERT_EQ(run({"--frames", "12", "--dump", "0,2,11", "--dump-window", "1"}).exit_code, 0);
+    EXPECT_EQ(files(), (std::vector<std::string>{"frame-0000.bgra", "frame-0002.bgra", "frame-0011.bgra",
+                                                 "window-0001.png"}));
+    EXPECT_EQ(dump("frame-0011.bgra").size(), frame_bytes);
+    const std::string png = dump("window-0001.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto big_endian = [&](std::size_t at) {
+        return (std::uint8_t(png[at]) << 24) | (std::uint8_t(png[at + 1]) << 16) | (std::uint8_t(png[at + 2]) << 8) |
+               std::uint8_t(png[at + 3]);
+    };
+    EXPECT_EQ(big_endian(16), 900u);  // IHDR width
+    EXPECT_EQ(big_endian(20), 630u);  // IHDR height
+}
+
+TEST_F(HeadlessProgram, TheSameRunTwiceGivesIdenticalBytes) {
+    const std::vector<std::string> arguments = {"--seed", "4321", "--frames", "5", "--keys", "TAB SPACE F1 wait F3",
+                                                "--dump", "4"};
+    ASSERT_EQ(run(arguments).exit_code, 0);
+    const std::string first = dump("frame-0004.bgra");
+    ASSERT_EQ(run(arguments).exit_code, 0);
+    EXPECT_EQ(dump("frame-0004.bgra"), first);
+    EXPECT_EQ(first.size(), frame_bytes);
+}
+
+TEST_F(HeadlessProgram, FramesEqualTheSameRoutinesRunInProcess) {
+    // Expected frames are made here on this machine: normalisation uses the processor's
+    // reciprocal estimate, which differs between processor makers.
+    const std::vector<Message> keys = {key(vk_space), key(vk_tab), key(vk_f3), key(vk_space), key(vk_f1),
+                                       key(vk_f2),    key(vk_f4),  key(vk_f2), key(vk_f2)};
+    const int iterations = 10;
+    ASSERT_EQ(run({"--seed", "77", "--frames", "10", "--keys", "SPACE TAB F3 SPACE F1 F2 SUBTRACT F2 F2", "--dump",
+                   "0,1,2,3,4,5,6,7,8,9"})
+                  .exit_code,
+              0);
+    const auto expected = frames_in_process(77, keys, iterations);
+    for (int i = 0; i < iterations; ++i) {
+        EXPECT_TRUE(dump(frame_dump_name(i)) == expected[i]) << "iteration " << i;
+    }
+}
+
+TEST_F(HeadlessProgram, StatsFollowStartUpAndEveryHandledF2) {
+    const ProgramRun result = run({"--stats", "--frames", "5", "--keys", "F2 SPACE F2 F2"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+
+    auto store = make_scene_store();
+    HeadlessPlatform platform;
+    ASSERT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    std::ostringstream sample;
+    sample << "vertex_count=" << store->vertex_count << " face_count=" << store->face_count << "\n";
+    EXPECT_EQ(result.out, sample.str() + "vertex_count=76 face_count=108\nvertex_count=4 face_count=4\n" +
+                              sample.str());
+}
+
+TEST_F(HeadlessProgram, NothingIsDrawnAfterTheFrameThatFollowsEscape) {
+    const ProgramRun result = run({"--frames", "6", "--keys", "ESC SPACE", "--dump", "0,1,2,3", "--dump-window", "1,2"});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(files(), (std::vector<std::string>{"frame-0000.bgra", "frame-0001.bgra", "window-0001.png"}));
+}
+
+TEST_F(HeadlessProgram, FewerIterationsThanKeysLeaveTheRestUnhandled) {
+    const ProgramRun result = run({"--stats", "--frames", "1", "--keys", "F2 F2"});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2);  // start-up and the first F2
+}
+
+TEST_F(HeadlessProgram, RefusalsEndWithAMessageAndANonZeroCode) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::filesystem::path missing = folder.path() / "missing.3ds";
+    const std::vector<Case> cases = {
+        {{"--headless", "--colour", "red", sample_model.string()}, "--colour"},
+        {{"--headless", "--keys", "SPACE JUMP", sample_model.string()}, "JUMP"},
+        {{"--headless", missing.string()}, "Not an 3d object file or read error."},
+        {{"--headless", folder.path().string()}, "Not an 3d object file or read error."},
+        {{"--headless"}, "MODEL"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun result = run_program(program, c.arguments, folder.path());
+        EXPECT_NE(result.exit_code, 0) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(HeadlessProgram, AnOutputFolderThatCannotBeMadeFailsTheRun) {
+    const std::filesystem::path blocker = folder.path() / "file";
+    std::ofstream(blocker) << "x";
+    const ProgramRun result =
+        run_program(program, {"--headless", "--dump", "0", "--out", (blocker / "sub").string(), sample_model.string()},
+                    folder.path());
+    EXPECT_NE(result.exit_code, 0);
+    EXPECT_NE(result.err.find("sub"), std::string::npos) << result.err;
+}
