@@ -47,6 +47,8 @@ struct MeshCase {
     void (*make)(SceneStore&);
 };
 
+void PrintTo(const MeshCase& mesh, std::ostream* out) { *out << mesh.name; }
+
 std::string case_name(const testing::TestParamInfo<MeshCase>& info) { return info.param.name; }
 
 class ReadByOthers : public testing::TestWithParam<MeshCase> {

@@ -44,6 +44,12 @@ void set_triangles(SceneStore& store, std::uint16_t count) {
     }
 }
 
+// The export command's order: the text first, then the chunk file.
+void export_both(const SceneStore& store) {
+    write_asc(store);
+    write_3ds(store);
+}
+
 // The writers use fixed names in the current folder, so each test runs in a fresh one.
 class ExportFolder : public testing::Test {
 protected:
@@ -68,8 +74,7 @@ private:
 TEST_F(ExportFolder, WritesBothFilesWithTheBuiltBytes) {
     auto store = make_scene_store();
     set_triangles(*store, 5);
-    write_asc(*store);
-    write_3ds(*store);
+    export_both(*store);
 
     EXPECT_EQ(names_in(folder_), (std::set<std::string>{"object.asc", "object.3ds"}));
     EXPECT_EQ(file_bytes("object.asc"), text_bytes(build_asc_text(*store)));
@@ -84,12 +89,10 @@ TEST_F(ExportFolder, WritesBothFilesWithTheBuiltBytes) {
 TEST_F(ExportFolder, ExportingTwiceGivesIdenticalFiles) {
     auto store = make_scene_store();
     set_triangles(*store, 300);
-    write_asc(*store);
-    write_3ds(*store);
+    export_both(*store);
     const auto first_asc = file_bytes("object.asc");
     const auto first_3ds = file_bytes("object.3ds");
-    write_asc(*store);
-    write_3ds(*store);
+    export_both(*store);
     EXPECT_EQ(file_bytes("object.asc"), first_asc);
     EXPECT_EQ(file_bytes("object.3ds"), first_3ds);
     EXPECT_EQ(names_in(folder_).size(), 2u);
@@ -107,8 +110,7 @@ TEST_F(ExportFolder, ANewExportReplacesAnOlderLongerFileWhole) {
 TEST_F(ExportFolder, AWriteCutShortLeavesThePreviousFileAndNoTemporaryFile) {
     auto store = make_scene_store();
     set_triangles(*store, 3);
-    write_asc(*store);
-    write_3ds(*store);
+    export_both(*store);
     const auto good_asc = file_bytes("object.asc");
     const auto good_3ds = file_bytes("object.3ds");
 
@@ -121,8 +123,7 @@ TEST_F(ExportFolder, AWriteCutShortLeavesThePreviousFileAndNoTemporaryFile) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     set_triangles(*store, 300);
     testing::internal::CaptureStderr();
-    write_asc(*store);
-    write_3ds(*store);
+    export_both(*store);
     const std::string messages = testing::internal::GetCapturedStderr();
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previous_handler);

@@ -12,6 +12,8 @@ struct UintCase {
     const char* text;
 };
 
+void PrintTo(const UintCase& c, std::ostream* out) { *out << c.value; }
+
 class FormatUint : public testing::TestWithParam<UintCase> {};
 
 TEST_P(FormatUint, AppendsDigitsWithoutLeadingZerosSignOrTerminator) {
@@ -29,6 +31,8 @@ struct FloatCase {
     float value;
     const char* text;  // as written after the template's "X:  "
 };
+
+void PrintTo(const FloatCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class FormatFloat : public testing::TestWithParam<FloatCase> {};
 
