@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "app/scene_store.h"
+#include "model/model_kind.h"
 #include "model/read_3ds.h"
 #include "model/read_asc.h"
 
 namespace {
-
-constexpr std::uint8_t kind_3ds = 0;
-constexpr std::uint8_t kind_asc = 1;
 
 // Reads until the end of the file. A directory opens but fails on its first read, so it is
 // refused here like a file that cannot be opened.
@@ -24,12 +22,6 @@ bool read_whole_file(std::FILE* file, std::vector<std::uint8_t>& bytes) {
         bytes.insert(bytes.end(), block, block + got);
         if (got < sizeof block) return !std::ferror(file);
     }
-}
-
-// "MM" read as a little-endian word is 0x4D4D; a file shorter than two bytes has no such word
-// and goes to the text reader like every other file.
-std::uint8_t model_kind(const std::vector<std::uint8_t>& bytes) {
-    return bytes.size() >= 2 && bytes[0] == 0x4D && bytes[1] == 0x4D ? kind_3ds : kind_asc;
 }
 
 }  // namespace
@@ -46,13 +38,16 @@ bool load_model_file(SceneStore& store, const std::string& path) {
     }
     std::fclose(file);
     if (!complete) return false;
+    // The block is kept exactly as large as the file, so a reader that ran past its end would
+    // leave the allocation.
+    bytes.shrink_to_fit();
     store.model_file_kind = model_kind(bytes);
     store.model_file_data = std::move(bytes);
     return true;
 }
 
 void read_model_file(SceneStore& store) {
-    if (store.model_file_kind == kind_3ds) {
+    if (store.model_file_kind == model_kind_3ds) {
         read_3ds(store.model_file_data, store);
     } else {
         read_asc(store.model_file_data, store);

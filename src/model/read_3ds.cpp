@@ -6,7 +6,8 @@
 //   stays inside the chunk that holds it. An object without a mesh is passed over, and a mesh
 //   without a face list keeps its vertices; the scan goes on after that object or mesh.
 // - Every chunk ends at the latest where its holder ends, and the main chunk at the end of
-//   the data, so a truncated file keeps its complete objects.
+//   the data. A search that runs into such a cut ends the reading, so a truncated file keeps
+//   its complete objects and no object cut short looks like one without a face list.
 // - An object is taken whole or not at all. A chunk length below 6, a header or count cut
 //   off, records running past their chunk, a face index outside its object, or a vertex or
 //   face total past 65,535 ends the reading; the objects before stay.
@@ -37,6 +38,9 @@ static_assert(sizeof(Vector3) == vertex_record_bytes);
 struct Chunk {
     std::size_t start;
     std::size_t end;  // clamped to the end of its holder
+    // False when the chunk claims more bytes than its holder or the data have: a search
+    // that reaches its end has then run into the cut, not past its last sub-chunk.
+    bool whole;
 };
 
 enum class Search { found, absent, broken };
@@ -58,24 +62,25 @@ public:
     }
     const std::uint8_t* bytes(std::size_t at) const { return data_.data() + at; }
 
-    // The chunk whose header is at p inside a holder ending at limit; none when its header
-    // does not fit or its length is below 6.
-    std::optional<Chunk> chunk_at(std::size_t p, std::size_t limit) const {
-        if (p > limit || limit - p < header_bytes) return std::nullopt;
+    // The chunk whose header is at p inside holder; none when its header does not fit or
+    // its length is below 6.
+    std::optional<Chunk> chunk_at(std::size_t p, const Chunk& holder) const {
+        if (p > holder.end || holder.end - p < header_bytes) return std::nullopt;
         const std::size_t length = dword(p + 2);
         if (length < header_bytes) return std::nullopt;
-        return Chunk{p, std::min(p + length, limit)};
+        const std::size_t claimed_end = p + length;
+        return Chunk{p, std::min(claimed_end, holder.end), holder.whole && claimed_end <= holder.end};
     }
 
-    // Steps over chunks from p, for as long as the id at p is not id, inside [p, limit).
-    Found find(std::size_t p, std::size_t limit, std::uint16_t id) const {
-        while (p < limit) {
-            const auto chunk = chunk_at(p, limit);
+    // Steps over chunks from p, for as long as the id at p is not id, inside holder.
+    Found find(std::size_t p, const Chunk& holder, std::uint16_t id) const {
+        while (p < holder.end) {
+            const auto chunk = chunk_at(p, holder);
             if (!chunk) return {Search::broken, {}};
             if (word(p) == id) return {Search::found, *chunk};
             p = chunk->end;
         }
-        return {Search::absent, {}};
+        return {holder.whole ? Search::absent : Search::broken, {}};
     }
 
     // The 16-bit count of a list chunk; none when the count or its records do not fit.
@@ -147,12 +152,12 @@ std::optional<std::size_t> read_object(const ChunkReader& reader, const Chunk& o
     if (!zero) return object.end;
     const std::size_t after_name = static_cast<const std::uint8_t*>(zero) - reader.bytes(0) + 1;
 
-    const Found triangles = reader.find(after_name, object.end, mesh_chunk);
+    const Found triangles = reader.find(after_name, object, mesh_chunk);
     if (triangles.state == Search::broken) return std::nullopt;
     if (triangles.state == Search::absent) return object.end;
     const Chunk& mesh_body = triangles.chunk;
 
-    const Found vertices = reader.find(mesh_body.start + header_bytes, mesh_body.end, vertex_list_chunk);
+    const Found vertices = reader.find(mesh_body.start + header_bytes, mesh_body, vertex_list_chunk);
     if (vertices.state == Search::broken) return std::nullopt;
     if (vertices.state == Search::absent) return mesh_body.end;
     const auto n = reader.list_count(vertices.chunk, vertex_record_bytes);
@@ -162,7 +167,7 @@ std::optional<std::size_t> read_object(const ChunkReader& reader, const Chunk& o
     // vertex list chunk.
     const std::size_t after_vertices = vertex_records + *n * vertex_record_bytes;
 
-    const Found face_list = reader.find(after_vertices, mesh_body.end, face_list_chunk);
+    const Found face_list = reader.find(after_vertices, mesh_body, face_list_chunk);
     if (face_list.state == Search::broken) return std::nullopt;
     const std::uint16_t index_offset = mesh.vertex_count();
     if (face_list.state == Search::absent) {
@@ -189,17 +194,17 @@ void read_3ds(std::span<const std::uint8_t> data, SceneStore& store) {
     const ChunkReader reader(data);
     if (data.size() < 2 || reader.word(0) != main_chunk) return;
     // A main chunk that claims more bytes than the file has is read up to the end of the file.
-    const auto main = reader.chunk_at(0, data.size());
+    const auto main = reader.chunk_at(0, Chunk{0, data.size(), true});
     if (!main) return;
 
-    const Found editor = reader.find(header_bytes, main->end, editor_chunk);
+    const Found editor = reader.find(header_bytes, *main, editor_chunk);
     if (editor.state != Search::found) return;
 
     // The object scan runs to the end of the main chunk, not of the editor chunk: the chunks
     // after the editor chunk are stepped over the same way.
     std::size_t p = editor.chunk.start + header_bytes;
     while (p < main->end) {
-        const auto chunk = reader.chunk_at(p, main->end);
+        const auto chunk = reader.chunk_at(p, *main);
         if (!chunk) return;
         if (reader.word(p) != object_chunk) {
             p = chunk->end;

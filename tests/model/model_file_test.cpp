@@ -1,0 +1,115 @@
+// Loading the whole model file and handing it to the reader its first two bytes choose.
+#include "model/model_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/scene_store.h"
+#include "model/model_kind.h"
+#include "read_3ds_chunks.h"
+
+namespace {
+
+class ModelFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("quoravel_model_file_" + std::to_string(getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string write_file(const std::string& name, const Bytes& bytes) {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<SceneStore> store = make_scene_store();
+};
+
+const std::string one_vertex_asc =
+    "Tri-mesh, Vertices: 3 Faces: 1\nVertex list:\nVertex 0: X:1 Y:2 Z:3\nVertex 1: X:1 Y:2 Z:3\n"
+    "Vertex 2: X:1 Y:2 Z:3\nFace list:\nFace 0: A:0 B:1 C:2 AB:1\n";
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+TEST_F(ModelFile, KeepsTheWholeFileAndChoosesByTheFirstTwoBytes) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::uint8_t kind;
+    };
+    const Bytes triangle_3ds = file_of(mesh_object("t", unit_triangle, {{0, 1, 2}}));
+    Bytes other_first_chunk = triangle_3ds;
+    other_first_chunk[1] = 0x4C;
+    const Case cases[] = {
+        {"3DS file", triangle_3ds, model_kind_3ds},
+        {"text beginning with MM", text("MM " + one_vertex_asc), model_kind_3ds},
+        {"3DS file whose first chunk is not 0x4D4D", other_first_chunk, model_kind_asc},
+        {"text", text(one_vertex_asc), model_kind_asc},
+        {"one byte M", {0x4D}, model_kind_asc},
+        {"empty file", {}, model_kind_asc},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(load_model_file(*store, write_file("model", c.bytes)));
+        EXPECT_EQ(store->model_file_data, c.bytes);
+        EXPECT_EQ(store->model_file_kind, c.kind);
+    }
+}
+
+TEST_F(ModelFile, TextBeginningWithMmGoesToThe3dsReader) {
+    ASSERT_TRUE(load_model_file(*store, write_file("mm.asc", text("MM " + one_vertex_asc))));
+    read_model_file(*store);
+    // The text reader would find three vertices; the 3DS reader finds no chunk tree.
+    EXPECT_EQ(store->vertex_count, 0);
+    EXPECT_EQ(store->face_count, 0);
+}
+
+TEST_F(ModelFile, ThreeDsFileWithAnotherFirstChunkGoesToTheAscReader) {
+    // Chunk bytes that happen to hold the text reader's keywords are read as text.
+    Bytes file = file_of(object(one_vertex_asc, mesh(concat({vertex_list(other_triangle), face_list({{0, 1, 2}})}))));
+    file[0] = 0x3D;
+    file[1] = 0x3D;
+    ASSERT_TRUE(load_model_file(*store, write_file("model.3ds", file)));
+    read_model_file(*store);
+    EXPECT_EQ(store->vertex_count, 3);
+    EXPECT_EQ(store->face_count, 1);
+    EXPECT_EQ(store->model_vertices[0].z, 3.0f);
+}
+
+TEST_F(ModelFile, RereadingGivesTheSameMeshAfterTheFileIsGone) {
+    const std::string path = write_file("model.3ds", file_of(concat({mesh_object("a", unit_triangle, {{0, 1, 2}}),
+                                                                     mesh_object("b", other_triangle, {{2, 1, 0}})})));
+    ASSERT_TRUE(load_model_file(*store, path));
+    std::filesystem::remove(path);
+    read_model_file(*store);
+    store->vertex_count = 0;
+    store->face_count = 0;
+    read_model_file(*store);
+    EXPECT_EQ(store->vertex_count, 6);
+    ASSERT_EQ(store->face_count, 2);
+    EXPECT_EQ(store->faces[1].a, 5);
+    EXPECT_EQ(store->model_vertices[3].x, other_triangle[0].x);
+}
+
+TEST_F(ModelFile, UnreadablePathsFailAndLeaveTheStoreUnchanged) {
+    const Bytes kept = text(one_vertex_asc);
+    ASSERT_TRUE(load_model_file(*store, write_file("kept.asc", kept)));
+    for (const std::string& path : {(folder / "missing.3ds").string(), folder.string(), std::string()}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(load_model_file(*store, path));
+        EXPECT_EQ(store->model_file_data, kept);
+        EXPECT_EQ(store->model_file_kind, model_kind_asc);
+    }
+}
+
+}  // namespace
