@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,20 +10,13 @@
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
+#include "raster/line_pixels.h"
 #include "raster/simple_line.h"
 
 namespace {
 
-using PixelSet = std::set<std::pair<int, int>>;
-
 PixelSet lit_pixels(const SceneStore& store) {
-    PixelSet pixels;
-    for (int i = 0; i < view_pixels; ++i) {
-        if (store.color_buffer[i] != 0) {
-            pixels.insert({i % view_width, i / view_width});
-        }
-    }
-    return pixels;
+    return pixels_differing(store.color_buffer, view_width, view_height, 0);
 }
 
 // Every light map element holds its own index in its colour bytes, so a colour names the

@@ -62,27 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},                           // diagonal down
         LineCase{2, 5, 2, 1, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},                   // vertical
         LineCase{899, 599, 897, 599, {{897, 599}, {898, 599}}},                   // last row
-        LineCase{899, 0, 899, 2, {{899, 0}, {899, 1}}}));                         // last column
-
-class DepthTestedLineGuard : public testing::TestWithParam<LineCase> {};
-
-TEST_P(DepthTestedLineGuard, DrawsNothing) {
-    const LineCase& c = GetParam();
-    ViewBuffers buffers;
-    draw_gouraud_line(end_at(c.xa, c.ya), end_at(c.xb, c.yb), buffers.color.data(),
-                      buffers.depth.data());
-    EXPECT_TRUE(buffers.drawn().empty());
-    EXPECT_TRUE(std::all_of(buffers.depth.begin(), buffers.depth.end(),
-                            [](std::int32_t z) { return z == depth_clear_fixed; }));
-}
-
-INSTANTIATE_TEST_SUITE_P(Ends, DepthTestedLineGuard,
-                         testing::Values(LineCase{7, 7, 7, 7, {}},        // both ends equal
-                                         LineCase{890, 5, 900, 5, {}},    // x = 900
-                                         LineCase{5, 590, 5, 600, {}},    // y = 600
-                                         LineCase{-1, 5, 10, 5, {}},      // negative x
-                                         LineCase{5, -1, 5, 10, {}},      // negative y
-                                         LineCase{-32768, 0, 0, 0, {}}));  // overflowed projection
+        LineCase{899, 0, 899, 2, {{899, 0}, {899, 1}}},                           // last column
+        // No clipping: a line with an end outside the view draws nothing at all.
+        LineCase{7, 7, 7, 7, {}},           // both ends equal
+        LineCase{890, 5, 900, 5, {}},       // x = 900
+        LineCase{5, 590, 5, 600, {}},       // y = 600
+        LineCase{-1, 5, 10, 5, {}},         // negative x
+        LineCase{5, -1, 5, 10, {}},         // negative y
+        LineCase{-32768, 0, 0, 0, {}}));    // overflowed projection
 
 TEST(GouraudLine, StepsTheDepthFromTheStartEndAndNeverDrawsTheFarEnd) {
     for (const bool left_first : {true, false}) {

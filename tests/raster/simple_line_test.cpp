@@ -17,10 +17,13 @@ struct PlainLineCase {
     PixelSet expected;
 };
 
-PixelSet row_run(int y, int x_first, int x_last) {
+// Columns x_first to x_last of rows y_first to y_last.
+PixelSet block(int x_first, int x_last, int y_first, int y_last) {
     PixelSet pixels;
-    for (int x = x_first; x <= x_last; ++x) {
-        pixels.insert({x, y});
+    for (int y = y_first; y <= y_last; ++y) {
+        for (int x = x_first; x <= x_last; ++x) {
+            pixels.insert({x, y});
+        }
     }
     return pixels;
 }
@@ -31,14 +34,6 @@ PixelSet joined(std::initializer_list<PixelSet> parts) {
         all.insert(part.begin(), part.end());
     }
     return all;
-}
-
-PixelSet column_run(int x, int y_first, int y_last) {
-    PixelSet pixels;
-    for (int y = y_first; y <= y_last; ++y) {
-        pixels.insert({x, y});
-    }
-    return pixels;
 }
 
 class PlainLinePixels : public testing::TestWithParam<PlainLineCase> {};
@@ -58,15 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, PlainLinePixels,
     testing::Values(
         // The last row stops one short of the bottom end point: (10, 1) is not written.
-        PlainLineCase{0, 0, 10, 1, joined({row_run(0, 0, 4), row_run(1, 5, 9)})},
+        PlainLineCase{0, 0, 10, 1, joined({block(0, 4, 0, 0), block(5, 9, 1, 1)})},
         // The top end point (10, 0) is not written either.
-        PlainLineCase{10, 0, 0, 1, joined({row_run(0, 5, 9), row_run(1, 0, 4)})},
+        PlainLineCase{10, 0, 0, 1, joined({block(5, 9, 0, 0), block(0, 4, 1, 1)})},
         // Steep enough for single-pixel rows: both end points are written.
         PlainLineCase{0, 0, 2, 10,
-                      joined({column_run(0, 0, 2), column_run(1, 3, 8), column_run(2, 9, 10)})},
-        PlainLineCase{3, 3, 3, 6, column_run(3, 3, 6)},
+                      joined({block(0, 0, 0, 2), block(1, 1, 3, 8), block(2, 2, 9, 10)})},
+        PlainLineCase{3, 3, 3, 6, block(3, 3, 3, 6)},
         // A horizontal line omits its right-most end point.
-        PlainLineCase{5, 2, 1, 2, row_run(2, 1, 4)},
+        PlainLineCase{5, 2, 1, 2, block(1, 4, 2, 2)},
         PlainLineCase{4, 4, 4, 4, PixelSet{{4, 4}}}));
 
 TEST(PlainLine, StaysInsideTheRectangleOfItsEndsAndCoversEveryRow) {
@@ -95,7 +90,7 @@ TEST(PlainLine, AddressesRowsWithTheGivenRowWidth) {
     constexpr int width = 512;
     std::vector<std::uint32_t> image(width * 4, background);
     draw_line(image.data(), width, 511, 0, 511, 3);
-    EXPECT_EQ(pixels_differing(image.data(), width, 4, background), column_run(511, 0, 3));
+    EXPECT_EQ(pixels_differing(image.data(), width, 4, background), block(511, 511, 0, 3));
 }
 
 }  // namespace
