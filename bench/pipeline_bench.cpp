@@ -45,13 +45,16 @@ void place_sphere(SceneStore& store, int rings, int segments) {
 
 void fill_light_map(SceneStore& store) {
     for (int i = 0; i < map_pixels; ++i) {
-        store.light_map[i] = static_cast<std::uint32_t>((i & 511) / 2 | ((i >> 9) / 2) << 8 | 0x40 << 16);
+        const int column = i & 511;
+        const int row = i >> 9;
+        store.light_map[i] = static_cast<std::uint32_t>(column / 2 | (row / 2) << 8 | 0x40 << 16);
     }
 }
 
 void fill_random(std::uint32_t* pixels) {
     std::mt19937 random(3);
-    std::generate(pixels, pixels + view_pixels, [&] { return static_cast<std::uint32_t>(random()); });
+    std::generate(pixels, pixels + view_pixels,
+                  [&] { return static_cast<std::uint32_t>(random()); });
 }
 
 void BM_ClearColourBuffer(benchmark::State& state) {

@@ -69,7 +69,8 @@ void fade_color_buffer_plain(std::uint32_t* color_buffer, int passes) {
         for (int p = walk_begin; p < walk_end; ++p) {
             const std::uint32_t vertical =
                 average_bytes(color_buffer[p + view_width], color_buffer[p - view_width]);
-            const std::uint32_t horizontal = average_bytes(color_buffer[p + 4], color_buffer[p - 4]);
+            const std::uint32_t horizontal =
+                average_bytes(color_buffer[p + 4], color_buffer[p - 4]);
             color_buffer[p] = darken_bytes(average_bytes(vertical, horizontal));
         }
         clear_row(color_buffer, 597);

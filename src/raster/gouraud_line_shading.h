@@ -25,8 +25,8 @@ public:
     std::uint32_t pixel() const {
         // Rotate (depth, blue, green, red) to (blue, green, red, depth) so that the packs
         // leave blue in the low byte; the depth byte lands on top and is masked off.
-        const __m128i channels = _mm_srai_epi32(_mm_shuffle_epi32(running_, _MM_SHUFFLE(0, 3, 2, 1)),
-                                                fixed_shift);
+        const __m128i rotated = _mm_shuffle_epi32(running_, _MM_SHUFFLE(0, 3, 2, 1));
+        const __m128i channels = _mm_srai_epi32(rotated, fixed_shift);
         const __m128i words = _mm_packs_epi32(channels, channels);
         const __m128i bytes = _mm_packus_epi16(words, words);
         return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) & 0x00FFFFFFu;

@@ -38,7 +38,8 @@ const FadedPixel white_pixel_fade[] = {
 
 void fill_random(std::uint32_t* pixels, unsigned seed) {
     std::mt19937 random(seed);
-    std::generate(pixels, pixels + view_pixels, [&] { return static_cast<std::uint32_t>(random()); });
+    std::generate(pixels, pixels + view_pixels,
+                  [&] { return static_cast<std::uint32_t>(random()); });
 }
 
 class FadeOfOneWhitePixel : public testing::TestWithParam<FadeVariant> {};

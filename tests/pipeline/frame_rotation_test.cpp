@@ -87,7 +87,8 @@ TEST(FrameRotation, FrameRotatesVerticesAndNormalsAlike) {
     auto store = make_frame_store(3);
     store->frame_counter = 9;
     store->vertex_count = 1;
-    store->model_vertices[0] = {from_bits(0x3E7BB3E2), from_bits(0x3EF79702), from_bits(0x3F17239C)};
+    store->model_vertices[0] = {from_bits(0x3E7BB3E2), from_bits(0x3EF79702),
+                                from_bits(0x3F17239C)};
     store->vertex_normals[0] = store->model_vertices[0];
     render_frame(*store);
     for (const Vector3& v : {store->view_vertices[0], store->view_normals[0]}) {

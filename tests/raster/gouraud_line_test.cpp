@@ -21,7 +21,9 @@ struct ViewBuffers {
     std::vector<std::uint32_t> color = std::vector<std::uint32_t>(view_pixels, background);
     std::vector<std::int32_t> depth = std::vector<std::int32_t>(view_pixels, depth_clear_fixed);
 
-    PixelSet drawn() const { return pixels_differing(color.data(), view_width, view_height, background); }
+    PixelSet drawn() const {
+        return pixels_differing(color.data(), view_width, view_height, background);
+    }
     std::uint32_t pixel(int x, int y) const { return color[y * view_width + x]; }
     std::int32_t depth_at(int x, int y) const { return depth[y * view_width + x]; }
 };
