@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app_fixture.h"
+
+class StartUp : public StartedApp {};
+
+TEST_F(StartUp, PreparesMeshAndMapsFromTheStoredLights) {
+    store->view_scale = 5.0f;
+    start();
+    EXPECT_EQ(store->view_scale, 300.0f);
+    EXPECT_EQ(store->random_seed, test_seed);
+    EXPECT_EQ(store->vertex_count, small_model_vertices.size());
+    EXPECT_EQ(store->face_count, small_model_faces.size());
+    EXPECT_EQ(store->model_file_kind, 0);
+
+    // The stored lights, normalised; start-up draws no random ones.
+    EXPECT_NEAR(store->lights[1].direction.x, -0.408248, 1e-6);
+    EXPECT_NEAR(store->lights[1].direction.z, -0.816497, 1e-6);
+    EXPECT_NEAR(store->lights[2].direction.y, 0.408248, 1e-6);
+    EXPECT_EQ(store->light_map[256 * map_size + 256], 0x005F8234u);
+    EXPECT_EQ(store->spot_map[256 * map_size + 256], 0xFF37FFFFu);
+
+    // The longest extent of the box (x: 0 to 4) becomes -1 to 1.
+    EXPECT_NEAR(store->model_vertices[0].x, -1.0f, 1.0f / 2048);
+    EXPECT_NEAR(store->model_vertices[1].x, 1.0f, 1.0f / 2048);
+    // Normals exist: the first face lies in the plane z = 0.
+    EXPECT_FLOAT_EQ(std::abs(store->face_normals[0].z), 1.0f);
+}
+
+TEST_F(StartUp, AFileThatCannotBeReadEndsWithTheMessage) {
+    for (const auto& path : {folder.path() / "missing.3ds", folder.path()}) {
+        HeadlessPlatform headless;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(start_up(*store, headless, path.string()), StartUpOutcome::read_failed);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Not an 3d object file or read error."),
+                  std::string::npos);
+        EXPECT_EQ(store->vertex_count, 0);
+    }
+}
+
+TEST_F(StartUp, WithoutAPathOrADialogSaysHowToNameTheModel) {
+    HeadlessPlatform headless;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(start_up(*store, headless, std::nullopt), StartUpOutcome::unavailable);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no file dialog"), std::string::npos) << said;
+    EXPECT_NE(said.find("quoravel MODEL"), std::string::npos) << said;
+}
+
+TEST_F(StartUp, AModelPathLeavesTheCurrentFolderAsItIs) {
+    const auto before = std::filesystem::current_path();
+    start();
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}
