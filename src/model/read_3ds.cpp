@@ -38,8 +38,9 @@ static_assert(sizeof(Vector3) == vertex_record_bytes);
 struct Chunk {
     std::size_t start;
     std::size_t end;  // clamped to the end of its holder
-    // False when the chunk claims more bytes than its holder or the data have: a search
-    // that reaches its end has then run into the cut, not past its last sub-chunk.
+    // False when the chunk claims more bytes than its holder has, or than the data have
+    // left: a search that reaches its end has then run into the cut, not past its last
+    // sub-chunk. A complete chunk inside a cut one is whole.
     bool whole;
 };
 
@@ -69,7 +70,7 @@ public:
         const std::size_t length = dword(p + 2);
         if (length < header_bytes) return std::nullopt;
         const std::size_t claimed_end = p + length;
-        return Chunk{p, std::min(claimed_end, holder.end), holder.whole && claimed_end <= holder.end};
+        return Chunk{p, std::min(claimed_end, holder.end), claimed_end <= holder.end};
     }
 
     // Steps over chunks from p, for as long as the id at p is not id, inside holder.

@@ -115,18 +115,26 @@ TEST(Malformed3ds, EachCaseKeepsWhatCameBeforeTheFault) {
 }
 
 TEST(Malformed3ds, TruncationAtEveryByteKeepsTheCompleteObjects) {
+    const Bytes light = object("light", chunk(0x4600, Bytes(12, 0)));
     const Bytes first = object("first", mesh(concat({vertex_list(unit_triangle), face_list({{0, 1, 2}}),
                                                       chunk(0x4160, Bytes(48, 0))})));
-    const Bytes file = file_of(concat({first, triangle_object("second")}));
-    // An object is complete once its last face record is in; what follows it may be cut.
-    const std::size_t first_done = 12 + first.size() - 54;
-    const std::size_t second_done = file.size();
+    const Bytes points = object("points", mesh(vertex_list(other_triangle)));
+    const Bytes second = triangle_object("second");
+    const Bytes keyframer = chunk(0xB000, Bytes(30, 0));
+    const Bytes file = main_chunk(concat({editor(concat({light, first, points, second})), keyframer}));
+    // An object with faces is complete once its last face record is in (what follows it may
+    // be cut); one without faces once its mesh chunk is in.
+    const std::size_t first_done = 12 + light.size() + first.size() - 54;
+    const std::size_t points_done = 12 + light.size() + first.size() + points.size();
+    const std::size_t second_done = points_done + second.size();
     auto store = make_scene_store();
     for (std::size_t length = 0; length <= file.size(); ++length) {
         SCOPED_TRACE(length);
-        const std::uint16_t objects = (length >= first_done) + (length >= second_done);
+        const int with_faces = (length >= first_done) + (length >= second_done);
+        const int vertex_lists = with_faces + (length >= points_done);
         const Bytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
-        expect_read(read_3ds, cut, {static_cast<std::uint16_t>(3 * objects), objects}, *store);
+        expect_read(read_3ds, cut, {static_cast<std::uint16_t>(3 * vertex_lists), static_cast<std::uint16_t>(with_faces)},
+                    *store);
     }
 }
 
