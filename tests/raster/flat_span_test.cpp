@@ -1,11 +1,11 @@
+#include "raster/flat_span.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
-#include <string>
 #include <vector>
 
 #include "raster/fixed_point.h"
-#include "raster/flat_span.h"
 #include "triangle_test_view.h"
 
 namespace {
@@ -13,18 +13,14 @@ namespace {
 using FlatSpanFunction = void (*)(std::int16_t, std::int16_t, std::int16_t, std::int32_t,
                                   std::int32_t, std::uint32_t, std::uint32_t*, std::int32_t*);
 
-struct FlatSpanLoop {
-    const char* name;
-    FlatSpanFunction draw;
-};
+using FlatSpanLoop = SpanLoop<FlatSpanFunction>;
 
 // The definition's figures hold for the four-pixel loop and its twin alike.
 class FlatSpan : public testing::TestWithParam<FlatSpanLoop> {
 protected:
     void draw(int y, int xa, int xb, std::int32_t za, std::int32_t zb, std::uint32_t color) {
         GetParam().draw(static_cast<std::int16_t>(y), static_cast<std::int16_t>(xa),
-                        static_cast<std::int16_t>(xb), za, zb, color, view.colors(),
-                        view.depths());
+                        static_cast<std::int16_t>(xb), za, zb, color, view.colors(), view.depths());
     }
     GuardedView<std::int32_t> view{depth_clear_fixed};
 };
@@ -66,7 +62,8 @@ TEST_P(FlatSpan, GuardsKeepEveryPixelInsideTheView) {
     for (const SpanGuardCase& c : cases) {
         view = GuardedView<std::int32_t>{depth_clear_fixed};
         draw(c.y, c.xa, c.xb, 1000 * 256, 1000 * 256, 0xFFFFFF);
-        EXPECT_EQ(view.covered_rows(), c.covered) << "row " << c.y << " from " << c.xa << " to " << c.xb;
+        EXPECT_EQ(view.covered_rows(), c.covered)
+            << "row " << c.y << " from " << c.xa << " to " << c.xb;
         EXPECT_TRUE(view.guards_intact());
     }
 }
@@ -102,7 +99,8 @@ TEST_P(FlatSpan, OnlyTheNearerPixelsOfAGroupChange) {
     draw(1, 40, 48, 500 * 256, 500 * 256, 0x00FF00);
     for (int x = 40; x < 48; ++x) {
         const bool drawn = x % 2 != 0;
-        EXPECT_EQ(view.color(x, 1), drawn ? 0xFF00FF00u : GuardedView<std::int32_t>::background) << x;
+        EXPECT_EQ(view.color(x, 1), drawn ? 0xFF00FF00u : GuardedView<std::int32_t>::background)
+            << x;
         EXPECT_EQ(view.depth(x, 1), drawn ? 500 * 256 : 100 * 256) << x;
     }
 }
@@ -119,36 +117,27 @@ TEST_P(FlatSpan, TopByteIsAlwaysFF) {
 INSTANTIATE_TEST_SUITE_P(BothLoops, FlatSpan,
                          testing::Values(FlatSpanLoop{"FourPixelGroups", draw_flat_span},
                                          FlatSpanLoop{"OnePixelTwin", draw_flat_span_plain}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         SpanLoopName{});
+
+struct FlatEnds {
+    std::int32_t za;
+    std::int32_t zb;
+    std::uint32_t color;
+};
+
+template <FlatSpanFunction draw>
+void draw_random(const RandomSpan& s, const FlatEnds& e, GuardedView<std::int32_t>& view) {
+    draw(s.y, s.xa, s.xb, e.za, e.zb, e.color, view.colors(), view.depths());
+}
 
 TEST(FlatSpanTwins, AgreeBitForBitOnRandomSpans) {
-    std::mt19937 rng(20240611);
-    GuardedView<std::int32_t> fast{depth_clear_fixed};
-    GuardedView<std::int32_t> plain{depth_clear_fixed};
     std::uniform_int_distribution<std::int32_t> depth(-40 * 256, 40 * 256);
-    for (int run = 0; run < 20000; ++run) {
-        const RandomSpan s = random_span(rng);
-        const std::int32_t za = depth(rng);
-        const std::int32_t zb = depth(rng);
-        const auto color = static_cast<std::uint32_t>(rng());
-        rewrite_row(fast, plain, s.y, rng, [&](std::int32_t, std::mt19937& r) { return depth(r); });
-        if (rng() % 2 == 0) {
-            // Stored depths equal to the candidates, some moved one unit nearer or farther.
-            draw_flat_span_plain(s.y, s.xa, s.xb, za, zb, color, fast.colors(), fast.depths());
-            draw_flat_span_plain(s.y, s.xa, s.xb, za, zb, color, plain.colors(), plain.depths());
-            rewrite_row(fast, plain, s.y, rng, [](std::int32_t old, std::mt19937& r) {
-                return old + static_cast<std::int32_t>(r() % 3) - 1;
-            });
-        }
-        draw_flat_span(s.y, s.xa, s.xb, za, zb, color, fast.colors(), fast.depths());
-        draw_flat_span_plain(s.y, s.xa, s.xb, za, zb, color, plain.colors(), plain.depths());
-        if (s.y >= 0 && s.y < view_height) {
-            ASSERT_TRUE(fast.row_equals(plain, s.y))
-                << "row " << s.y << " from " << s.xa << " to " << s.xb << ", z " << za << " to " << zb;
-        }
-    }
-    EXPECT_TRUE(fast == plain);
-    EXPECT_TRUE(fast.guards_intact());
+    expect_twins_agree(
+        20240611, depth_clear_fixed,
+        [&](std::mt19937& r) {
+            return FlatEnds{depth(r), depth(r), static_cast<std::uint32_t>(r())};
+        },
+        depth, draw_random<draw_flat_span>, draw_random<draw_flat_span_plain>);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // sides, so that any write outside the view shows; and the rows a drawing covers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "app/scene_store.h"
@@ -49,8 +53,10 @@ public:
     void set_color(int x, int y, std::uint32_t color) { colors()[y * view_width + x] = color; }
 
     bool guards_intact() const {
-        return guard_untouched(colors_.data()) && guard_untouched(colors_.data() + guard_cells + view_pixels) &&
-               guard_untouched(depths_.data()) && guard_untouched(depths_.data() + guard_cells + view_pixels);
+        return guard_untouched(colors_.data()) &&
+               guard_untouched(colors_.data() + guard_cells + view_pixels) &&
+               guard_untouched(depths_.data()) &&
+               guard_untouched(depths_.data() + guard_cells + view_pixels);
     }
 
     // The columns of every row whose colour is no longer the background; a row with a gap in
@@ -72,8 +78,8 @@ public:
 
     // Bit for bit the same colour and depth cells, guards included.
     bool operator==(const GuardedView& other) const {
-        return colors_ == other.colors_ &&
-               std::memcmp(depths_.data(), other.depths_.data(), depths_.size() * sizeof(Depth)) == 0;
+        return colors_ == other.colors_ && std::memcmp(depths_.data(), other.depths_.data(),
+                                                       depths_.size() * sizeof(Depth)) == 0;
     }
 
     bool row_equals(const GuardedView& other, int y) const {
@@ -96,6 +102,25 @@ private:
     std::vector<Depth> depths_;
 };
 
+// A span loop under test, named for the test's name: the four-pixel loop or its twin.
+template <class Function>
+struct SpanLoop {
+    const char* name;
+    Function draw;
+};
+
+template <class Function>
+void PrintTo(const SpanLoop<Function>& loop, std::ostream* out) {
+    *out << loop.name;
+}
+
+struct SpanLoopName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
+};
+
 // A random row and pair of edge columns for comparing a span loop with its twin: rows mostly
 // inside the view (with -1 and 600 now and then), widths 0 to 40 in either direction, ends
 // that cross x = 0 and x = 900 and start at every alignment.
@@ -115,8 +140,7 @@ inline RandomSpan random_span(std::mt19937& rng) {
 }
 
 // Rewrites row y of both views alike: each depth cell becomes new_depth(old depth, rng) and each
-// colour cell a random colour. A test first draws the span's own candidates into the row and
-// then moves some of them by one unit, so that the loops meet equal, nearer and farther depths.
+// colour cell a random colour.
 template <class Depth, class NewDepth>
 void rewrite_row(GuardedView<Depth>& fast, GuardedView<Depth>& plain, int y, std::mt19937& rng,
                  NewDepth new_depth) {
@@ -129,4 +153,46 @@ void rewrite_row(GuardedView<Depth>& fast, GuardedView<Depth>& plain, int y, std
         fast.set_color(x, y, color);
         plain.set_color(x, y, color);
     }
+}
+
+// A depth moved one unit nearer or farther, or left as it is.
+inline std::int32_t nudge_depth(std::int32_t depth, std::mt19937& rng) {
+    return depth + static_cast<std::int32_t>(rng() % 3) - 1;
+}
+
+inline float nudge_depth(float depth, std::mt19937& rng) {
+    const unsigned move = rng() % 3;
+    return move == 0 ? depth : std::nextafter(depth, move == 1 ? -1e9f : 1e9f);
+}
+
+// Draws the same random spans with a four-pixel loop and with its one-pixel twin, each into its
+// own view, and demands identical cells bit for bit. random_ends(rng) gives the end values of
+// a span, random_depth(rng) a stored depth; draw(span, ends, view) draws one span. Half of the
+// spans meet stored depths equal to their own candidates, some moved one unit nearer or
+// farther, so the loops see equal, nearer and farther depths within one group.
+template <class Depth, class RandomEnds, class RandomDepth, class DrawFast, class DrawPlain>
+void expect_twins_agree(unsigned seed, Depth clear, RandomEnds random_ends,
+                        RandomDepth random_depth, DrawFast draw_fast, DrawPlain draw_plain) {
+    std::mt19937 rng(seed);
+    GuardedView<Depth> fast{clear};
+    GuardedView<Depth> plain{clear};
+    for (int run = 0; run < 20000; ++run) {
+        const RandomSpan s = random_span(rng);
+        const auto ends = random_ends(rng);
+        rewrite_row(fast, plain, s.y, rng, [&](Depth, std::mt19937& r) { return random_depth(r); });
+        if (rng() % 2 == 0) {
+            draw_plain(s, ends, fast);
+            draw_plain(s, ends, plain);
+            rewrite_row(fast, plain, s.y, rng,
+                        [](Depth old, std::mt19937& r) { return nudge_depth(old, r); });
+        }
+        draw_fast(s, ends, fast);
+        draw_plain(s, ends, plain);
+        if (s.y >= 0 && s.y < view_height) {
+            ASSERT_TRUE(fast.row_equals(plain, s.y))
+                << "run " << run << ": row " << s.y << " from " << s.xa << " to " << s.xb;
+        }
+    }
+    EXPECT_TRUE(fast == plain);
+    EXPECT_TRUE(fast.guards_intact());
 }
