@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -216,11 +217,27 @@ DialogResult wait_for_response(DBusConnection* c, const std::string& request) {
     }
 }
 
+// The session bus named by the environment as it is now (the library's own lookup keeps the
+// first address it saw for the rest of the process), or the library's default lookup.
+DBusConnection* open_session_bus(DBusError* error) {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address == nullptr) {
+        return dbus_bus_get_private(DBUS_BUS_SESSION, error);
+    }
+    DBusConnection* c = dbus_connection_open_private(address, error);
+    if (c != nullptr && !dbus_bus_register(c, error)) {
+        dbus_connection_close(c);
+        dbus_connection_unref(c);
+        return nullptr;
+    }
+    return c;
+}
+
 }  // namespace
 
 DialogResult choose_with_portal() {
     BusError error;
-    Connection bus(dbus_bus_get_private(DBUS_BUS_SESSION, &error.e));
+    Connection bus(open_session_bus(&error.e));
     if (bus.get() == nullptr) {
         return unavailable("no session bus (" + error.text() + ")");
     }

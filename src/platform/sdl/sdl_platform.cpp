@@ -15,10 +15,12 @@ constexpr const char* window_title = "Quoravel SSE2";
 }  // namespace
 
 SdlPlatformOpening open_sdl_platform() {
-    // No vertical sync, no automatic mouse capture during a drag (a release outside the window
-    // stays unseen), and closing the window is a window event rather than a quit of its own.
+    // No vertical sync; no automatic mouse capture during a drag (a release outside the window
+    // stays unseen); the click that activates the window is delivered like any other; closing
+    // the window is a window event rather than a quit of its own.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return {nullptr, std::string("cannot start the video system: ") + SDL_GetError()};

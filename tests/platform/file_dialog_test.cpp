@@ -1,0 +1,140 @@
+// The file dialog's fallbacks from one chooser program to the next, with fake programs on PATH.
+#include <gtest/gtest.h>
+
+#include "fake_dialog_fixture.h"
+#include "platform/file_dialog/file_uri.h"
+#include "platform/file_dialog/model_file_dialog.h"
+#include "platform/file_dialog/run_program.h"
+
+namespace {
+
+const std::vector<std::string> zenity_expected = {
+    "--file-selection",
+    "--file-filter=3ds objects (*.3ds) | *.3ds",
+    "--file-filter=asc objects (*.asc) | *.asc",
+    "--file-filter=All files (*.*) | *",
+};
+
+const std::vector<std::string> kdialog_expected = {
+    "--getopenfilename",
+    ".",
+    "*.3ds|3ds objects (*.3ds)\n*.asc|asc objects (*.asc)\n*|All files (*.*)",
+};
+
+using FileDialog = FakeDialogs;
+
+TEST_F(FileDialog, ZenityChoiceIsTakenAndItsFolderBecomesCurrent) {
+    const auto model = root() / "models" / "a b.3ds";
+    fake("zenity", "echo '" + model.string() + "'");
+    fake("kdialog", "exit 0");
+
+    const DialogResult result = open_model_file_dialog();
+
+    ASSERT_EQ(result.status, DialogResult::Status::chosen) << result.details;
+    EXPECT_EQ(result.path, model.string());
+    EXPECT_EQ(std::filesystem::current_path(), root() / "models");
+    EXPECT_EQ(arguments_of("zenity"), zenity_expected);
+    EXPECT_EQ(arguments_of("kdialog"), std::nullopt);
+}
+
+TEST_F(FileDialog, CancelInZenityEndsTheSearch) {
+    fake("zenity", "exit 1");
+    fake("kdialog", "echo /elsewhere/x.3ds");
+    const auto before = std::filesystem::current_path();
+
+    const DialogResult result = open_model_file_dialog();
+
+    EXPECT_EQ(result.status, DialogResult::Status::cancelled);
+    EXPECT_EQ(std::filesystem::current_path(), before);
+    EXPECT_EQ(arguments_of("kdialog"), std::nullopt);
+}
+
+TEST_F(FileDialog, KdialogServesWhenZenityCannot) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> zenity_body;  // nothing: not installed
+    };
+    const Case cases[] = {
+        {"zenity missing", std::nullopt},
+        {"zenity failing", "exit 255"},
+        {"zenity killed", "kill -9 $$"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(root() / "bin" / "zenity");
+        forget_runs("kdialog");
+        if (c.zenity_body) {
+            fake("zenity", *c.zenity_body);
+        }
+        const auto model = root() / "models" / "m.asc";
+        fake("kdialog", "printf '%s\\n' '" + model.string() + "'");
+
+        const DialogResult result = open_model_file_dialog();
+
+        ASSERT_EQ(result.status, DialogResult::Status::chosen) << c.what << ": " << result.details;
+        EXPECT_EQ(result.path, model.string()) << c.what;
+        EXPECT_EQ(arguments_of("kdialog"), kdialog_expected) << c.what;
+    }
+}
+
+TEST_F(FileDialog, RelativeAnswerIsMadeAbsolute) {
+    std::filesystem::current_path(root());
+    fake("zenity", "echo models/x.asc");
+
+    const DialogResult result = open_model_file_dialog();
+
+    ASSERT_EQ(result.status, DialogResult::Status::chosen);
+    EXPECT_EQ(result.path, (root() / "models" / "x.asc").string());
+    EXPECT_EQ(std::filesystem::current_path(), root() / "models");
+}
+
+TEST_F(FileDialog, WithoutAnyDialogTheDetailsNameThePackages) {
+    const DialogResult result = open_model_file_dialog();
+
+    EXPECT_EQ(result.status, DialogResult::Status::unavailable);
+    EXPECT_TRUE(result.path.empty());
+    for (const char* needed : {"desktop portal", "xdg-desktop-portal ", "xdg-desktop-portal-gtk",
+                               "zenity", "kdialog"}) {
+        EXPECT_NE(result.details.find(needed), std::string::npos) << result.details;
+    }
+}
+
+TEST(RunProgram, CollectsOutputAndExitStatus) {
+    const ProgramRun run = run_program({"sh", "-c", "printf 'one\\ntwo'; exit 3"});
+    ASSERT_TRUE(run.started) << run.error;
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.output, "one\ntwo");
+}
+
+TEST(RunProgram, ArgumentsReachTheProgramUnsplitAndUnexpanded) {
+    const ProgramRun run = run_program({"printf", "%s|", "a b", "$HOME", "*"});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.output, "a b|$HOME|*|");
+}
+
+TEST(RunProgram, MissingProgramIsNotStarted) {
+    const ProgramRun run = run_program({"quoravel-no-such-program"});
+    EXPECT_FALSE(run.started);
+    EXPECT_NE(run.error.find("quoravel-no-such-program"), std::string::npos);
+}
+
+TEST(FileUri, LocalPathsAreDecoded) {
+    struct Case {
+        const char* uri;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"file:///home/a%20b/x.3ds", "/home/a b/x.3ds"},
+        {"file://localhost/tmp/m.asc", "/tmp/m.asc"},
+        {"file:///t/%C3%A9%2f", "/t/\xC3\xA9/"},
+        {"file:///plain", "/plain"},
+        {"https://example.org/x.3ds", std::nullopt},
+        {"file://server/share/x.3ds", std::nullopt},
+        {"file:///bad%2", std::nullopt},
+        {"file:///bad%zz", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(path_from_file_uri(c.uri), c.path) << c.uri;
+    }
+}
+
+}  // namespace
