@@ -18,7 +18,6 @@ class AscCursor {
 public:
     explicit AscCursor(std::span<const std::uint8_t> text) : text_(text) {}
 
-    std::size_t position() const { return p_; }
     void advance(std::size_t n) { p_ += n; }
 
     // Moves p to the next place where the bytes are keyword (p itself included).
