@@ -12,6 +12,21 @@
 
 namespace {
 
+// Holds one reference to the video system for the whole test program. The X11 and D-Bus client
+// libraries behind it keep process-wide allocations until exit; unloading them between tests
+// would leave those looking like leaks of ours to the leak checker.
+class VideoSystemForAllTests : public ::testing::Environment {
+public:
+    void SetUp() override { held_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+    void TearDown() override {}
+
+private:
+    bool held_ = false;
+};
+
+const auto* const video_system =
+    ::testing::AddGlobalTestEnvironment(new VideoSystemForAllTests);
+
 class SdlWindow : public ::testing::Test {
 protected:
     void SetUp() override {
