@@ -17,11 +17,7 @@ namespace {
 // would leave those looking like leaks of ours to the leak checker.
 class VideoSystemForAllTests : public ::testing::Environment {
 public:
-    void SetUp() override { held_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
-    void TearDown() override {}
-
-private:
-    bool held_ = false;
+    void SetUp() override { SDL_InitSubSystem(SDL_INIT_VIDEO); }
 };
 
 const auto* const video_system =
