@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libdbus-1-dev libpng-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils dbus-daemon
   lib3ds-dev assimp-utils
 )
 

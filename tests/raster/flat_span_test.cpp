@@ -15,7 +15,7 @@ using FlatSpanFunction = void (*)(std::int16_t, std::int16_t, std::int16_t, std:
 
 using FlatSpanLoop = SpanLoop<FlatSpanFunction>;
 
-// The definition's figures hold for the four-pixel loop and its twin alike.
+// These figures hold for the four-pixel loop and its twin alike.
 class FlatSpan : public testing::TestWithParam<FlatSpanLoop> {
 protected:
     void draw(int y, int xa, int xb, std::int32_t za, std::int32_t zb, std::uint32_t color) {

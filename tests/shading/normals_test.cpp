@@ -114,7 +114,7 @@ TEST(VertexNormals, AVertexInNoFaceIsZero) {
     expect_vector_eq(store->vertex_normals[2], {0, 0, 1});
 }
 
-TEST(VertexNormals, OnePassMatchesTheFaceByVertexDefinitionBitForBit) {
+TEST(VertexNormals, OnePassMatchesTheFaceByVertexReferenceBitForBit) {
     struct Shape {
         std::uint16_t vertices;
         std::uint16_t faces;
