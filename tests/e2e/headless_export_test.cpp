@@ -1,0 +1,109 @@
+// F8 in a headless run: the current mesh exported as object.asc and object.3ds into the
+// program's current folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/scene_store.h"
+#include "app/start_up.h"
+#include "app/window_proc.h"
+#include "model/model_writers.h"
+#include "model/read_3ds.h"
+#include "model/read_asc.h"
+#include "platform/headless/headless_platform.h"
+#include "program_run.h"
+
+namespace {
+
+const std::filesystem::path program = QUORAVEL_BINARY;
+const std::filesystem::path sample_model = std::filesystem::path(QUORAVEL_SOURCE_DIR) / "samples/torus_knot.3ds";
+
+struct ExportedFiles {
+    std::string asc;
+    std::string three_ds;
+};
+
+struct MeshCounts {
+    std::uint16_t vertices;
+    std::uint16_t faces;
+    bool operator==(const MeshCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MeshCounts& counts) {
+    return out << counts.vertices << " vertices, " << counts.faces << " faces";
+}
+
+using Reader = void (*)(std::span<const std::uint8_t>, SceneStore&);
+
+MeshCounts read_back(const std::string& bytes, Reader reader) {
+    auto store = make_scene_store();
+    reader({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, *store);
+    return {store->vertex_count, store->face_count};
+}
+
+// The files the program must write: start-up and the same F2 presses in this process.
+ExportedFiles exported_in_process(int f2_presses) {
+    auto store = make_scene_store();
+    HeadlessPlatform platform;
+    EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    for (int i = 0; i < f2_presses; ++i) {
+        window_proc(*store, platform, Message{.kind = MessageKind::key_down, .key = vk_f2});
+    }
+    const std::vector<std::uint8_t> three_ds = build_3ds_file(*store);
+    return {build_asc_text(*store), std::string(three_ds.begin(), three_ds.end())};
+}
+
+class HeadlessExport : public testing::Test {
+protected:
+    // One message is handled per iteration, so every key needs its own.
+    ExportedFiles run_keys(const std::string& keys, int messages) {
+        const ProgramRun run = run_program(
+            program, {"--headless", "--frames", std::to_string(messages), "--keys", keys, sample_model.string()},
+            folder.path());
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "object.asc"));
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "object.3ds"));
+        return {read_file(folder.path() / "object.asc"), read_file(folder.path() / "object.3ds")};
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(HeadlessExport, F8WritesTheSampleModelIntoTheCurrentFolder) {
+    const ExportedFiles files = run_keys("F8", 1);
+    EXPECT_EQ(read_back(files.three_ds, read_3ds), (MeshCounts{3072, 6144}));
+    EXPECT_EQ(read_back(files.asc, read_asc), (MeshCounts{3072, 6144}));
+
+    const ExportedFiles expected = exported_in_process(0);
+    EXPECT_TRUE(files.three_ds == expected.three_ds);
+    EXPECT_TRUE(files.asc == expected.asc);
+}
+
+TEST_F(HeadlessExport, ASecondRunReplacesTheFilesWithIdenticalOnes) {
+    const ExportedFiles first = run_keys("F8", 1);
+    ASSERT_FALSE(first.three_ds.empty());
+    // Longer than the real files: a write that did not replace the whole file would leave a tail.
+    for (const char* name : {"object.asc", "object.3ds"}) {
+        std::ofstream(folder.path() / name, std::ios::binary) << std::string(first.asc.size() * 2, 'x');
+    }
+    const ExportedFiles second = run_keys("F8", 1);
+    EXPECT_TRUE(second.three_ds == first.three_ds);
+    EXPECT_TRUE(second.asc == first.asc);
+}
+
+TEST_F(HeadlessExport, AfterF2TheLogoIsExported) {
+    const ExportedFiles files = run_keys("F2 F8", 2);
+    EXPECT_EQ(read_back(files.three_ds, read_3ds), (MeshCounts{76, 108}));
+    EXPECT_EQ(read_back(files.asc, read_asc), (MeshCounts{76, 108}));
+
+    const ExportedFiles expected = exported_in_process(1);
+    EXPECT_TRUE(files.three_ds == expected.three_ds);
+    EXPECT_TRUE(files.asc == expected.asc);
+}
+
+}  // namespace
