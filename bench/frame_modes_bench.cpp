@@ -1,0 +1,62 @@
+// Whole frames of the sample model per render mode, prepared as start-up prepares it, next to
+// a clear of the colour and depth buffers (the part of a frame that does not depend on the mesh).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/scene_store.h"
+#include "model/model_file.h"
+#include "pipeline/render_frame.h"
+#include "raster/fixed_point.h"
+#include "shading/light_maps.h"
+#include "shading/lights.h"
+#include "shading/normals.h"
+
+namespace {
+
+const std::string sample_model = std::string(QUORAVEL_SOURCE_DIR) + "/samples/torus_knot.3ds";
+
+// The sample model with normals and both light maps, or nothing when it cannot be read.
+std::unique_ptr<SceneStore> prepared_sample_model() {
+    auto store = make_scene_store();
+    if (!load_model_file(*store, sample_model)) return nullptr;
+    read_model_file(*store);
+    normalise_mesh(store->model_vertices, store->vertex_count);
+    compute_face_normals(*store);
+    compute_vertex_normals(*store);
+    normalise_light_directions(*store);
+    build_spot_map(*store);
+    build_light_map(*store);
+    return store;
+}
+
+void BM_ClearColourAndDepth(benchmark::State& state) {
+    auto store = make_scene_store();
+    for (auto _ : state) {
+        std::fill_n(store->color_buffer, view_pixels, 0u);
+        std::fill_n(store->depth_buffer, view_pixels, depth_clear_fixed);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ClearColourAndDepth);
+
+// The frame counter runs through a whole turn, so the figure is the mean over all views.
+void BM_SampleModelFrame(benchmark::State& state) {
+    auto store = prepared_sample_model();
+    if (!store) {
+        state.SkipWithError(("cannot read " + sample_model).c_str());
+        return;
+    }
+    store->render_mode = static_cast<std::uint8_t>(state.range(0));
+    for (auto _ : state) {
+        render_frame(*store);
+        store->frame_counter = (store->frame_counter + 1) % 256;
+        benchmark::ClobberMemory();
+    }
+    state.counters["faces"] = store->face_count;
+}
+BENCHMARK(BM_SampleModelFrame)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(9)->Arg(10)->Arg(13);
+
+}  // namespace
