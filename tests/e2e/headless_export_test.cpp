@@ -58,52 +58,52 @@ ExportedFiles exported_in_process(int f2_presses) {
     return {build_asc_text(*store), std::string(three_ds.begin(), three_ds.end())};
 }
 
-class HeadlessExport : public testing::Test {
-protected:
-    // One message is handled per iteration, so every key needs its own.
-    ExportedFiles run_keys(const std::string& keys, int messages) {
-        const ProgramRun run = run_program(
-            program, {"--headless", "--frames", std::to_string(messages), "--keys", keys, sample_model.string()},
-            folder.path());
-        EXPECT_EQ(run.exit_code, 0) << run.err;
-        EXPECT_TRUE(std::filesystem::exists(folder.path() / "object.asc"));
-        EXPECT_TRUE(std::filesystem::exists(folder.path() / "object.3ds"));
-        return {read_file(folder.path() / "object.asc"), read_file(folder.path() / "object.3ds")};
-    }
-
-    ScratchFolder folder;
-};
-
-TEST_F(HeadlessExport, F8WritesTheSampleModelIntoTheCurrentFolder) {
-    const ExportedFiles files = run_keys("F8", 1);
-    EXPECT_EQ(read_back(files.three_ds, read_3ds), (MeshCounts{3072, 6144}));
-    EXPECT_EQ(read_back(files.asc, read_asc), (MeshCounts{3072, 6144}));
-
-    const ExportedFiles expected = exported_in_process(0);
-    EXPECT_TRUE(files.three_ds == expected.three_ds);
-    EXPECT_TRUE(files.asc == expected.asc);
+// A headless run in the folder with F2 pressed f2_presses times and then F8. One message is
+// handled per iteration, so the run has one iteration per key.
+ExportedFiles export_with_f8(const std::filesystem::path& folder, int f2_presses) {
+    std::string keys;
+    for (int i = 0; i < f2_presses; ++i) keys += "F2 ";
+    const ProgramRun run = run_program(program,
+                                       {"--headless", "--frames", std::to_string(f2_presses + 1), "--keys",
+                                        keys + "F8", sample_model.string()},
+                                       folder);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "object.asc"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "object.3ds"));
+    return {read_file(folder / "object.asc"), read_file(folder / "object.3ds")};
 }
 
-TEST_F(HeadlessExport, ASecondRunReplacesTheFilesWithIdenticalOnes) {
-    const ExportedFiles first = run_keys("F8", 1);
+TEST(HeadlessExport, F8WritesTheCurrentObjectIntoTheCurrentFolder) {
+    struct Case {
+        const char* object;
+        int f2_presses;
+        MeshCounts counts;
+    };
+    const Case cases[] = {{"sample model", 0, {3072, 6144}}, {"logo", 1, {76, 108}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        ScratchFolder folder;
+        const ExportedFiles files = export_with_f8(folder.path(), c.f2_presses);
+        EXPECT_EQ(read_back(files.three_ds, read_3ds), c.counts);
+        EXPECT_EQ(read_back(files.asc, read_asc), c.counts);
+
+        const ExportedFiles expected = exported_in_process(c.f2_presses);
+        EXPECT_TRUE(files.three_ds == expected.three_ds);
+        EXPECT_TRUE(files.asc == expected.asc);
+    }
+}
+
+TEST(HeadlessExport, ASecondRunReplacesTheFilesWithIdenticalOnes) {
+    ScratchFolder folder;
+    const ExportedFiles first = export_with_f8(folder.path(), 0);
     ASSERT_FALSE(first.three_ds.empty());
     // Longer than the real files: a write that did not replace the whole file would leave a tail.
     for (const char* name : {"object.asc", "object.3ds"}) {
         std::ofstream(folder.path() / name, std::ios::binary) << std::string(first.asc.size() * 2, 'x');
     }
-    const ExportedFiles second = run_keys("F8", 1);
+    const ExportedFiles second = export_with_f8(folder.path(), 0);
     EXPECT_TRUE(second.three_ds == first.three_ds);
     EXPECT_TRUE(second.asc == first.asc);
-}
-
-TEST_F(HeadlessExport, AfterF2TheLogoIsExported) {
-    const ExportedFiles files = run_keys("F2 F8", 2);
-    EXPECT_EQ(read_back(files.three_ds, read_3ds), (MeshCounts{76, 108}));
-    EXPECT_EQ(read_back(files.asc, read_asc), (MeshCounts{76, 108}));
-
-    const ExportedFiles expected = exported_in_process(1);
-    EXPECT_TRUE(files.three_ds == expected.three_ds);
-    EXPECT_TRUE(files.asc == expected.asc);
 }
 
 }  // namespace

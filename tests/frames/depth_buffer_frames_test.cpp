@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hand_made_scene.h"
+#include "mode_frame_case.h"
 #include "pipeline/render_frame.h"
 #include "raster/fixed_point.h"
 
@@ -20,7 +21,8 @@ struct Buffers {
 
 Buffers render(SceneStore& store) {
     render_frame(store);
-    return {{store.color_buffer, store.color_buffer + view_pixels}, {store.depth_buffer, store.depth_buffer + view_pixels}};
+    return {{store.color_buffer, store.color_buffer + view_pixels},
+            {store.depth_buffer, store.depth_buffer + view_pixels}};
 }
 
 bool float_depth(std::uint8_t mode) { return mode == 10; }
@@ -89,16 +91,7 @@ TEST(FlatFaces, OfTwoAtEqualDepthTheFirstDrawnStays) {
     }
 }
 
-struct FrameCase {
-    std::uint8_t mode;
-    std::uint32_t frame_counter;
-};
-
-void PrintTo(const FrameCase& c, std::ostream* out) {
-    *out << "mode " << int(c.mode) << " at frame " << c.frame_counter;
-}
-
-class NearestSurface : public testing::TestWithParam<FrameCase> {};
+class NearestSurface : public testing::TestWithParam<ModeFrameCase> {};
 
 // Each face drawn alone shows where it covers and with what depth and colour. The whole mesh
 // must then hold, at every pixel, the clear value where no face covers it, and otherwise the
@@ -152,22 +145,12 @@ TEST_P(NearestSurface, EveryDrawnCellHoldsADepthOfTheMesh) {
         if (cell == clear_cell(mode)) continue;
         const double depth = float_depth(mode) ? std::bit_cast<float>(cell) : cell / 256.0;
         // Corner depths are rounded to whole units before they are interpolated.
-        ASSERT_LE(std::abs(depth - 1000.0), reach + 0.5) << "pixel (" << i % view_width << ", " << i / view_width << ")";
+        ASSERT_LE(std::abs(depth - 1000.0), reach + 0.5)
+            << "pixel (" << i % view_width << ", " << i / view_width << ")";
     }
 }
 
-std::vector<FrameCase> frame_cases() {
-    std::vector<FrameCase> cases;
-    for (const std::uint8_t mode : {1, 2, 9, 10}) {
-        for (const std::uint32_t frame_counter : {0u, 40u, 200u}) cases.push_back({mode, frame_counter});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(DepthTestedModes, NearestSurface, testing::ValuesIn(frame_cases()),
-                         [](const testing::TestParamInfo<FrameCase>& info) {
-                             return "mode" + std::to_string(info.param.mode) + "_frame" +
-                                    std::to_string(info.param.frame_counter);
-                         });
+INSTANTIATE_TEST_SUITE_P(DepthTestedModes, NearestSurface,
+                         testing::ValuesIn(mode_frame_cases({1, 2, 9, 10}, {0, 40, 200})), mode_frame_case_name);
 
 }  // namespace

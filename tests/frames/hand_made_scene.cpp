@@ -39,7 +39,8 @@ void add_face(SceneStore& store, const PlacedCorner (&corners)[3]) {
 void place_hand_made_mesh(SceneStore& store) {
     store.vertex_count = 0;
     store.face_count = 0;
-    add_face(store, {{200, 100, 1100, facing_viewer}, {700, 120, 1100, facing_viewer}, {450, 520, 1100, facing_viewer}});
+    add_face(store,
+             {{200, 100, 1100, facing_viewer}, {700, 120, 1100, facing_viewer}, {450, 520, 1100, facing_viewer}});
     add_face(store, {{380, 330, 950, right_up}, {520, 340, 950, up}, {440, 450, 950, left_down}});
     add_face(store, {{250, 200, 900, left}, {650, 230, 1150, right_up_back}, {460, 160, 1000, right_up}});
     add_face(store, {{450, 350, 950, up}, {600, 380, 950, up}, {470, 470, 950, left}});

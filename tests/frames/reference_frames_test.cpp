@@ -12,6 +12,7 @@
 
 #include "frame_png_files.h"
 #include "hand_made_scene.h"
+#include "mode_frame_case.h"
 #include "pipeline/render_frame.h"
 #include "platform/png_writer.h"
 
@@ -20,16 +21,7 @@ namespace {
 const std::filesystem::path reference_folder = std::filesystem::path(QUORAVEL_TEST_DATA_DIR) / "frames";
 const std::filesystem::path difference_folder = QUORAVEL_FRAMES_OUT_DIR;
 
-struct ReferenceCase {
-    std::uint8_t mode;
-    std::uint32_t frame_counter;
-};
-
-void PrintTo(const ReferenceCase& c, std::ostream* out) {
-    *out << "mode " << int(c.mode) << " at frame " << c.frame_counter;
-}
-
-std::string reference_name(const ReferenceCase& c) {
+std::string reference_name(const ModeFrameCase& c) {
     char name[64];
     std::snprintf(name, sizeof name, "hand-made-mode-%02d-frame-%03u.png", c.mode, c.frame_counter);
     return name;
@@ -46,10 +38,10 @@ std::string describe_pixel(const std::vector<std::uint32_t>& pixels, std::size_t
     return text;
 }
 
-class ReferenceFrame : public testing::TestWithParam<ReferenceCase> {};
+class ReferenceFrame : public testing::TestWithParam<ModeFrameCase> {};
 
 TEST_P(ReferenceFrame, MatchesTheCommittedFrameBitForBit) {
-    const ReferenceCase c = GetParam();
+    const ModeFrameCase c = GetParam();
     auto store = make_hand_made_scene(c.mode, c.frame_counter);
     render_frame(*store);
     const std::vector<std::uint32_t> actual(store->color_buffer, store->color_buffer + view_pixels);
@@ -83,18 +75,7 @@ TEST_P(ReferenceFrame, MatchesTheCommittedFrameBitForBit) {
                   << (written.written ? "difference image: " + difference.string() : written.error);
 }
 
-std::vector<ReferenceCase> reference_cases() {
-    std::vector<ReferenceCase> cases;
-    for (const std::uint8_t mode : {1, 2, 9, 10, 13}) {
-        for (const std::uint32_t frame_counter : {0u, 40u}) cases.push_back({mode, frame_counter});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(HandMadeMesh, ReferenceFrame, testing::ValuesIn(reference_cases()),
-                         [](const testing::TestParamInfo<ReferenceCase>& info) {
-                             return "mode" + std::to_string(info.param.mode) + "_frame" +
-                                    std::to_string(info.param.frame_counter);
-                         });
+INSTANTIATE_TEST_SUITE_P(HandMadeMesh, ReferenceFrame, testing::ValuesIn(mode_frame_cases({1, 2, 9, 10, 13}, {0, 40})),
+                         mode_frame_case_name);
 
 }  // namespace
