@@ -73,8 +73,9 @@ struct alignas(64) SceneStore {
     // A depth-tested span loads depth cells right after storing colour cells of the same
     // index. Two separate allocations put the buffers 0x210000 bytes apart, a multiple of
     // 4,096, and every such load then falsely waits on the store before it (4K aliasing: a
-    // depth-tested pass slows from 0.34 ms to several ms). This gap keeps the distance
-    // between the two buffers at 2,048 bytes modulo 4,096.
+    // depth-tested pass over 540,000 pixels takes 2 to 3.8 ms instead of 0.34 ms on some
+    // processors, 0.7 to 1.0 ms instead of 0.17 ms on others; see the raster benchmarks).
+    // This gap keeps the distance between the two buffers at 2,048 bytes modulo 4,096.
     std::uint8_t depth_buffer_gap[640] = {};
     // 24.8 fixed-point depth in every render mode but 10, single-precision float in mode 10.
     std::int32_t depth_buffer[view_pixels] = {};
