@@ -8,6 +8,7 @@
 #include "shading/light_maps.h"
 #include "shading/lights.h"
 #include "shading/normals.h"
+#include "random_mesh.h"
 
 namespace {
 
@@ -28,18 +29,7 @@ BENCHMARK_CAPTURE(BM_BuildMap, spot_map, build_spot_map)->Unit(benchmark::kMilli
 void BM_NormalsOfLargestMesh(benchmark::State& state, StoreRoutine compute) {
     auto store = make_scene_store();
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
-    std::uniform_int_distribution<int> index(0, 32767);
-    store->vertex_count = 32768;
-    store->face_count = 65535;
-    for (int v = 0; v < store->vertex_count; ++v) {
-        store->model_vertices[v] = {coordinate(random), coordinate(random), coordinate(random)};
-    }
-    for (int f = 0; f < store->face_count; ++f) {
-        store->faces[f] = {static_cast<std::uint16_t>(index(random)),
-                           static_cast<std::uint16_t>(index(random)),
-                           static_cast<std::uint16_t>(index(random))};
-    }
+    fill_random_mesh(*store, 32768, 65535, random);
     compute_face_normals(*store);
     for (auto _ : state) {
         compute(*store);

@@ -9,6 +9,7 @@
 #include "model/builtin_objects.h"
 #include "model/model_writers.h"
 #include "model/read_3ds.h"
+#include "random_mesh.h"
 
 namespace {
 
@@ -84,19 +85,8 @@ TEST(Build3dsFile, TheLargestMeshFillsItsOffsetTable) {
 TEST(Build3dsFile, ReadsBackToExactlyTheExportedMesh) {
     auto store = make_scene_store();
     std::mt19937 random(5);
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
-    std::uniform_int_distribution<int> index(0, 65'534);
-    store->vertex_count = 65'535;
-    store->face_count = 40'000;
-    for (int i = 0; i < 65'535; ++i) {
-        store->model_vertices[i] = {coordinate(random), coordinate(random), coordinate(random)};
-    }
+    fill_random_mesh(*store, 65'535, 40'000, random);
     store->model_vertices[1] = {-0.0f, 1e-40f, -3.0e38f};
-    for (int f = 0; f < 40'000; ++f) {
-        store->faces[f] = {static_cast<std::uint16_t>(index(random)),
-                           static_cast<std::uint16_t>(index(random)),
-                           static_cast<std::uint16_t>(index(random))};
-    }
 
     auto back = make_scene_store();
     read_3ds(build_3ds_file(*store), *back);

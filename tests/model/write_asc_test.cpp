@@ -9,6 +9,7 @@
 #include "app/scene_store.h"
 #include "model/model_writers.h"
 #include "model/read_asc.h"
+#include "random_mesh.h"
 
 namespace {
 
@@ -96,19 +97,8 @@ float cut_after_six_digits(float v) {
 TEST(BuildAscText, ReadsBackToTheSameFacesAndCutCoordinates) {
     auto store = make_scene_store();
     std::mt19937 random(11);
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
-    std::uniform_int_distribution<int> index(0, 2999);
-    store->vertex_count = 3000;
-    store->face_count = 5000;
-    for (int i = 0; i < 3000; ++i) {
-        store->model_vertices[i] = {coordinate(random), coordinate(random), coordinate(random)};
-    }
+    fill_random_mesh(*store, 3000, 5000, random);
     store->model_vertices[0] = {-1.0f, 1.0f, 0.0f};
-    for (int f = 0; f < 5000; ++f) {
-        store->faces[f] = {static_cast<std::uint16_t>(index(random)),
-                           static_cast<std::uint16_t>(index(random)),
-                           static_cast<std::uint16_t>(index(random))};
-    }
     const std::string text = build_asc_text(*store);
 
     auto back = make_scene_store();

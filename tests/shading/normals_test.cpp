@@ -5,6 +5,7 @@
 
 #include "app/scene_store.h"
 #include "shading/normals.h"
+#include "random_mesh.h"
 
 namespace {
 
@@ -122,28 +123,19 @@ TEST(VertexNormals, OnePassMatchesTheFaceByVertexReferenceBitForBit) {
     // Few vertices in many faces make long sums, where the order of additions shows.
     const Shape shapes[] = {{500, 4000}, {40, 6000}, {3, 50}};
     std::mt19937 random(12345);
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.vertices);
         auto store = make_scene_store();
-        store->vertex_count = shape.vertices;
-        store->face_count = shape.faces;
-        for (std::uint16_t v = 0; v < shape.vertices; ++v) {
-            store->model_vertices[v] = {coordinate(random), coordinate(random), coordinate(random)};
-        }
-        std::uniform_int_distribution<int> index(0, shape.vertices - 1);
+        fill_random_mesh(*store, shape.vertices, shape.faces, random);
+        // Every tenth face repeats a corner, every fiftieth names a vertex past the mesh.
         for (std::uint16_t f = 0; f < shape.faces; ++f) {
-            Face face = {static_cast<std::uint16_t>(index(random)),
-                         static_cast<std::uint16_t>(index(random)),
-                         static_cast<std::uint16_t>(index(random))};
-            // Every tenth face repeats a corner, every fiftieth names a vertex past the mesh.
+            Face& face = store->faces[f];
             if (f % 10 == 3) {
                 face.c = face.a;
             }
             if (f % 50 == 7) {
                 face.b = static_cast<std::uint16_t>(shape.vertices + 2);
             }
-            store->faces[f] = face;
         }
         compute_face_normals(*store);
         std::vector<Vector3> expected;
