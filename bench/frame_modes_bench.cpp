@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
 #include "raster/fixed_point.h"
@@ -49,7 +49,7 @@ void BM_SampleModelFrame(benchmark::State& state) {
         state.SkipWithError(("cannot read " + sample_model).c_str());
         return;
     }
-    store->render_mode = static_cast<std::uint8_t>(state.range(0));
+    store->render_mode = static_cast<RenderMode>(state.range(0));
     for (auto _ : state) {
         render_frame(*store);
         store->frame_counter = (store->frame_counter + 1) % 256;

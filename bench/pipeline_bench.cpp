@@ -8,7 +8,7 @@
 #include <memory>
 #include <random>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/fade_color_buffer.h"
 #include "pipeline/frame_rotation.h"
 #include "pipeline/render_frame.h"
@@ -87,7 +87,7 @@ void BM_RotateVertices65535(benchmark::State& state) {
     std::uint32_t frame = 0;
     for (auto _ : state) {
         rotate_vectors(store->model_vertices, store->view_vertices, max_mesh_count,
-                       frame_rotation(frame, 0));
+                       frame_rotation(frame, ObjectSource::model_file));
         frame = (frame + 1) % 256;
         benchmark::ClobberMemory();
     }
@@ -100,7 +100,7 @@ void BM_Frame(benchmark::State& state) {
     auto store = make_scene_store();
     place_sphere(*store, 128, 128);
     fill_light_map(*store);
-    store->render_mode = static_cast<std::uint8_t>(state.range(0));
+    store->render_mode = static_cast<RenderMode>(state.range(0));
     for (auto _ : state) {
         render_frame(*store);
         store->frame_counter = (store->frame_counter + 1) % 256;

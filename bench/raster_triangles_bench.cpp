@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "raster/fixed_point.h"
 #include "raster/flat_span.h"
 #include "raster/flat_triangle.h"

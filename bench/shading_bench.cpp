@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/light_maps.h"
 #include "shading/lights.h"
 #include "shading/normals.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 // Vertices first, then the faces' corners, all from one generator, so a seed fixes the mesh.
 inline void fill_random_mesh(SceneStore& store, std::uint16_t vertices, std::uint16_t faces,

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/command_line.h"
 #include "app/frame_dump.h"
 #include "app/main_loop.h"
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"

@@ -1,10 +1,10 @@
 #include "app/main_loop.h"
 
-#include <string_view>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "app/window_proc.h"
 #include "pipeline/render_frame.h"
+#include "pipeline/render_modes.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int main_loop(SceneStore& store, Platform& platform, LoopObserver& observer) {
         store.frame_counter = (store.frame_counter + 1) % 256;
 
         platform.stretch_image(store.color_buffer, view_width, view_height, view_source, view_destination);
-        platform.text_out(10, 10, std::string_view(render_mode_name(store.render_mode), render_mode_name_length));
+        platform.text_out(10, 10, render_mode_name(store.render_mode));
         platform.present();
         observer.frame_presented(iteration);
         platform.sleep_ms(2);

@@ -2,13 +2,11 @@
 
 #include <iostream>
 
-#include "app/mesh_preparation.h"
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_file.h"
 #include "platform/platform.h"
-#include "shading/light_maps.h"
-#include "shading/lights.h"
 #include "shading/random.h"
+#include "shading/scene_preparation.h"
 
 namespace {
 
@@ -49,8 +47,6 @@ StartUpOutcome start_up(SceneStore& store, Platform& platform, const std::option
     prepare_new_mesh(store);
 
     // Start-up lights the scene with the three stored lights; only TAB draws random ones.
-    normalise_light_directions(store);
-    build_spot_map(store);
-    build_light_map(store);
+    relight(store);
     return StartUpOutcome::ready;
 }

@@ -1,12 +1,11 @@
 #include "app/window_proc.h"
 
-#include "app/mesh_preparation.h"
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/builtin_objects.h"
 #include "model/model_file.h"
 #include "model/model_writers.h"
-#include "shading/light_maps.h"
 #include "shading/lights.h"
+#include "shading/scene_preparation.h"
 
 namespace {
 
@@ -14,13 +13,13 @@ inline constexpr Rect text_strip = {0, 0, client_width, 30};
 
 void load_object_source(SceneStore& store) {
     switch (store.object_source) {
-        case 1:
+        case ObjectSource::logo:
             load_logo_object(store);
             break;
-        case 2:
+        case ObjectSource::tetrahedron:
             load_tetrahedron_object(store);
             break;
-        default:
+        case ObjectSource::model_file:
             // The bytes kept since start-up, not the file on disk: it may have gone since.
             read_model_file(store);
             break;
@@ -28,22 +27,21 @@ void load_object_source(SceneStore& store) {
 }
 
 void next_object_source(SceneStore& store) {
-    store.object_source = static_cast<std::uint8_t>((store.object_source + 1) % object_source_count);
+    store.object_source = static_cast<ObjectSource>(
+        (static_cast<int>(store.object_source) + 1) % object_source_count);
     load_object_source(store);
     prepare_new_mesh(store);
 }
 
 void new_lights(SceneStore& store) {
     new_random_lights(store);
-    normalise_light_directions(store);
-    build_light_map(store);
-    build_spot_map(store);
+    relight(store);
 }
 
 void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
     switch (key) {
         case vk_space:
-            store.render_mode = static_cast<std::uint8_t>((store.render_mode + 1) % render_mode_count);
+            store.render_mode = next_render_mode(store.render_mode);
             // Blackened so that the next, possibly shorter, name is not drawn over the old one.
             platform.fill_rect(text_strip, 0x000000);
             break;
@@ -84,13 +82,11 @@ void window_proc(SceneStore& store, Platform& platform, const Message& message) 
         case MessageKind::key_down:
             key_down(store, platform, message.key);
             break;
-        case MessageKind::left_button_up:
-            store.drag_active = 0;
-            break;
         case MessageKind::destroy:
             platform.post_quit_message(0);
             break;
         case MessageKind::left_button_down:
+        case MessageKind::left_button_up:
         case MessageKind::mouse_move:
         case MessageKind::quit:
             break;

@@ -5,7 +5,7 @@
 
 struct SceneStore;
 
-// Object sources that F2 cycles through: the loaded model file, the logo and the tetrahedron.
+// Object sources that F2 cycles through, from the loaded model file on.
 inline constexpr int object_source_count = 3;
 
 // Each command changes one setting and at once rebuilds what depends on it, so the next frame

@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "platform/sdl/sdl_platform.h"
 

@@ -1,7 +1,7 @@
 // The 3DS chunk file of the mesh: one object with an empty name holding one triangle mesh.
 #include <cstring>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/export_file.h"
 #include "model/model_writers.h"
 

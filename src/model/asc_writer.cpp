@@ -1,7 +1,7 @@
 // The ASC text of the mesh, assembled from the fixed segment template.
 #include <string_view>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/asc_number_format.h"
 #include "model/export_file.h"
 #include "model/model_writers.h"

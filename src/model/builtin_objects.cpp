@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 namespace {
 

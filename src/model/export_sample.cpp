@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_kind.h"
 #include "model/read_3ds.h"
 #include "model/read_asc.h"
@@ -47,7 +47,7 @@ bool load_model_file(SceneStore& store, const std::string& path) {
 }
 
 void read_model_file(SceneStore& store) {
-    if (store.model_file_kind == model_kind_3ds) {
+    if (store.model_file_kind == ModelKind::three_ds) {
         read_3ds(store.model_file_data, store);
     } else {
         read_asc(store.model_file_data, store);

@@ -17,7 +17,7 @@
 #include <cstring>
 #include <optional>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 namespace {
 

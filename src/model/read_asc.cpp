@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/ascii_numbers.h"
 
 namespace {

@@ -2,13 +2,10 @@
 // buffer decides visibility.
 #include "pipeline/draw_faces.h"
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/render_modes.h"
 
 void draw_faces(SceneStore& store) {
-    if (store.render_mode >= render_mode_count) {
-        return;
-    }
     const FaceRoutine draw_face = render_mode_entry(store.render_mode).draw_face;
     for (std::uint32_t f = 0; f < store.face_count; ++f) {
         draw_face(store, store.faces[f]);

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 #include <bit>
 #include <cmath>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 namespace {
 
-constexpr std::uint8_t logo_object_source = 1;
 // cos and sin of 10 degrees as stored singles: the logo keeps a fixed tilt.
 constexpr std::uint32_t logo_tilt_cos_bits = 0x3F7C1C5C;
 constexpr std::uint32_t logo_tilt_sin_bits = 0x3E31D0D4;
@@ -22,13 +21,13 @@ void cos_sin(double angle, float& cos_out, float& sin_out) {
 
 }  // namespace
 
-FrameRotation frame_rotation(std::uint32_t frame_counter, std::uint8_t object_source) {
+FrameRotation frame_rotation(std::uint32_t frame_counter, ObjectSource object_source) {
     // The counter times the single-precision step is exact in double; rounding it to single
     // first would shift the angle of most frames.
     const double a = static_cast<double>(frame_counter) * static_cast<double>(rotation_step);
     FrameRotation rotation{};
     cos_sin(a, rotation.cos_a, rotation.sin_a);
-    if (object_source == logo_object_source) {
+    if (object_source == ObjectSource::logo) {
         rotation.cos_b = std::bit_cast<float>(logo_tilt_cos_bits);
         rotation.sin_b = std::bit_cast<float>(logo_tilt_sin_bits);
     } else {

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
+#include "scene/settings.h"
 
 // Single-precision cosines and sines of the spin a and the tilt b.
 struct FrameRotation {
@@ -14,8 +15,8 @@ struct FrameRotation {
 };
 
 // a = frame_counter x rotation_step; b = 2a, or the fixed 10-degree tilt for the logo object
-// (object_source 1).
-FrameRotation frame_rotation(std::uint32_t frame_counter, std::uint8_t object_source);
+// source.
+FrameRotation frame_rotation(std::uint32_t frame_counter, ObjectSource object_source);
 
 // About the x axis by b, then about the y axis by a.
 Vector3 rotate_vector(const Vector3& v, const FrameRotation& rotation);

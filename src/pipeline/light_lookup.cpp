@@ -1,7 +1,7 @@
 // Light map look-ups of corners and faces.
 #include "pipeline/light_lookup.h"
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/projection.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
 
 // u = n.x x 255 + 255 (the column) and v = n.y x 255 + 255 (the row), rounded; 0 to 510 for
 // a unit normal, nothing clamps them.

@@ -3,7 +3,7 @@
 
 #include <emmintrin.h>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 std::int16_t round_to_int16(double value) {
     // The conversion follows the default rounding mode, nearest with halves to even, and

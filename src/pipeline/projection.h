@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
 
 // Rounds to nearest with halves to even; anything outside -32,768 to 32,767, and NaN, becomes
 // -32,768, which the rasterizers reject or clip.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/draw_faces.h"
 #include "pipeline/fade_color_buffer.h"
 #include "pipeline/frame_rotation.h"
@@ -12,15 +12,16 @@
 #include "raster/fixed_point.h"
 
 void render_frame(SceneStore& store) {
-    if (store.trail_effect == 0) {
+    if (store.trail_effect == trail_off) {
         std::fill_n(store.color_buffer, view_pixels, 0u);
     } else {
         fade_color_buffer(store.color_buffer, 1);
     }
     // The float-depth mode reads the same cells as singles; its clear value is stored by bits.
-    const std::int32_t depth_clear = store.render_mode == float_depth_render_mode
-                                         ? std::bit_cast<std::int32_t>(depth_clear_float)
-                                         : depth_clear_fixed;
+    const std::int32_t depth_clear =
+        render_mode_entry(store.render_mode).depth_clear == DepthClear::single_float
+            ? std::bit_cast<std::int32_t>(depth_clear_float)
+            : depth_clear_fixed;
     std::fill_n(store.depth_buffer, view_pixels, depth_clear);
 
     const FrameRotation rotation = frame_rotation(store.frame_counter, store.object_source);

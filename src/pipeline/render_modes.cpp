@@ -5,7 +5,7 @@
 // background.
 #include "pipeline/render_modes.h"
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/light_lookup.h"
 #include "pipeline/projection.h"
 #include "raster/flat_triangle.h"
@@ -98,23 +98,40 @@ void draw_plain_edge(SceneStore& store, const Face& face) {
     }
 }
 
+using enum RenderMode;
+using enum DepthClear;
+
+// The names are the program's own texts, odd spellings included ("Maping", "Pararell"): they
+// are shown as they stand.
 constexpr RenderModeEntry render_modes[render_mode_count] = {
-    {0, plot_nodes},
-    {1, draw_flat_face},
-    {2, draw_gouraud_face},
-    {3, draw_nothing},
-    {4, draw_nothing},
-    {5, draw_nothing},
-    {6, draw_nothing},
-    {7, draw_nothing},
-    {8, draw_nothing},
-    {9, draw_gouraud_edge},
-    {float_depth_render_mode, draw_float_depth_face},
-    {11, draw_nothing},
-    {12, draw_nothing},
-    {13, draw_plain_edge},
+    {nodes, "Nodes of object                     ", fixed_point, plot_nodes},
+    {flat_shading, "Flat Shading                        ", fixed_point, draw_flat_face},
+    {gouraud_shading, "Gouraud Shading                     ", fixed_point, draw_gouraud_face},
+    {environment_mapping, "Spherical Environment Mapping       ", fixed_point, draw_nothing},
+    {bump_mapping, "Bump Mapping                        ", fixed_point, draw_nothing},
+    {texture_mapping, "Texture Maping                      ", fixed_point, draw_nothing},
+    {gouraud_texture_mapping, "Gouraud Shading and Texture Mapping ", fixed_point, draw_nothing},
+    {double_texture_mapping, "Double Texture Mapping              ", fixed_point, draw_nothing},
+    {bump_texture_mapping, "Bump and Texture Mapping Pararell   ", fixed_point, draw_nothing},
+    {gouraud_line, "Gouraud Shaded Line                 ", fixed_point, draw_gouraud_edge},
+    {flat_shading_float_depth, "Flat Shading with Float zBuffer     ", single_float,
+     draw_float_depth_face},
+    {environment_mapped_line, "Textured Line - Env. Mapping        ", fixed_point, draw_nothing},
+    {textured_line, "Textured Line                       ", fixed_point, draw_nothing},
+    {simple_line, "Simple line without z coord. interp.", fixed_point, draw_plain_edge},
 };
+
+constexpr bool table_follows_the_mode_values() {
+    for (int i = 0; i < render_mode_count; ++i) {
+        if (static_cast<int>(render_modes[i].mode) != i) return false;
+        if (render_modes[i].name.size() != render_mode_name_length) return false;
+    }
+    return true;
+}
+static_assert(table_follows_the_mode_values());
 
 }  // namespace
 
-const RenderModeEntry& render_mode_entry(std::uint8_t mode) { return render_modes[mode]; }
+const RenderModeEntry& render_mode_entry(RenderMode mode) {
+    return render_modes[static_cast<int>(mode)];
+}

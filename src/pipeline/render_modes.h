@@ -1,22 +1,29 @@
-// The fourteen render modes: each one's name and the routine that hands one face to its
-// rasterizer.
+// The fourteen render modes: each one's name, the value its depth buffer is cleared to and
+// the routine that hands one face to its rasterizer.
 #pragma once
 
-#include <cstdint>
+#include <string_view>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
+#include "scene/settings.h"
 
 struct SceneStore;
 
 using FaceRoutine = void (*)(SceneStore& store, const Face& face);
 
+// Integer 24.8 depth in every mode but one, which keeps single-precision floats in the cells.
+enum class DepthClear { fixed_point, single_float };
+
+inline constexpr int render_mode_name_length = 36;
+
 struct RenderModeEntry {
-    int name_index;  // into render_mode_names
+    RenderMode mode;
+    std::string_view name;  // exactly 36 characters, padded with spaces
+    DepthClear depth_clear;
     FaceRoutine draw_face;
 };
 
-// The float-depth mode clears the depth buffer to a float instead of a 24.8 value.
-inline constexpr std::uint8_t float_depth_render_mode = 10;
+const RenderModeEntry& render_mode_entry(RenderMode mode);
 
-// The entry of a render mode 0 to 13.
-const RenderModeEntry& render_mode_entry(std::uint8_t mode);
+// The 36-character text written at the top of the window.
+inline std::string_view render_mode_name(RenderMode mode) { return render_mode_entry(mode).name; }

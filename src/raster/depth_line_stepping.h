@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/scene_store.h"
-#include "app/scene_types.h"
+#include "scene/view_constants.h"
+#include "scene/scene_types.h"
 #include "raster/fixed_point.h"
 
 // The 24.8 step of one attribute from the start end to the far end over n pixels, truncating

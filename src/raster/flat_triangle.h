@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
 
 // Draws the triangle into the 900 x 600 colour and 24.8 depth buffers. Any vertex order and
 // winding; every drawn pixel is color with its top byte forced to 0xFF.

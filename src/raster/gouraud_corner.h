@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
 
 struct GouraudCorner {
     ScreenPoint p;

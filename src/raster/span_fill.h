@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/scene_store.h"
+#include "scene/view_constants.h"
 #include "raster/fixed_point.h"
 
 // Per-pixel step of a 24.8 span value over w >= 1 pixels, truncating toward zero.

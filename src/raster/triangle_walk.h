@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
 #include "raster/fixed_point.h"
 
 // What a render mode hands the walk:

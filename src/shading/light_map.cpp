@@ -1,7 +1,7 @@
 // The cosine-lit sphere map: the colour of every normal of the lower half sphere.
 #include <cmath>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/channel_max.h"
 #include "shading/light_maps.h"
 #include "shading/normals.h"

@@ -1,5 +1,5 @@
 // Random light values (TAB) and unit light directions.
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/lights.h"
 #include "shading/normals.h"
 #include "shading/random.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/normals.h"
 
 void compute_face_normals(SceneStore& store) {

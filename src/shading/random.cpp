@@ -1,7 +1,7 @@
 // The 16-bit random generator: add, rotate right by 3, scale into the range.
 #include <x86intrin.h>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/random.h"
 
 void seed_random(SceneStore& store) {

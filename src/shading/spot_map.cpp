@@ -2,7 +2,7 @@
 // square of the light's ambient colour.
 #include <cmath>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/channel_max.h"
 #include "shading/light_maps.h"
 

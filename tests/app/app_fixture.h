@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "platform/headless/headless_platform.h"
 #include "small_model_file.h"

@@ -17,7 +17,7 @@ public:
     void frame_rendered(std::uint64_t iteration, const SceneStore& store) override {
         EXPECT_EQ(iteration, frame_counters.size());
         frame_counters.push_back(store.frame_counter);
-        render_modes.push_back(store.render_mode);
+        render_modes.push_back(static_cast<int>(store.render_mode));
         messages_before.push_back(messages);
     }
     void message_handled(const Message&, const SceneStore&) override { ++messages; }
@@ -58,8 +58,8 @@ TEST_F(MainLoop, EscapeEndsTheLoopAfterTheNextFrameAndDropsWhatFollows) {
     Recorder recorder(10);
     EXPECT_EQ(main_loop(*store, *platform, recorder), 0);
     EXPECT_EQ(recorder.frame_counters.size(), 3u);  // F1's frame, ESC's frame, one frame more
-    EXPECT_EQ(store->render_mode, 3);
-    EXPECT_EQ(store->trail_effect, 255);
+    EXPECT_EQ(store->render_mode, RenderMode::environment_mapping);
+    EXPECT_EQ(store->trail_effect, trail_on);
 }
 
 TEST_F(MainLoop, ShowsTheViewStretchedBelowTheStripAndTheThirtySixCharacterName) {

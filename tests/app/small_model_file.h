@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/scene_types.h"
+#include "scene/scene_types.h"
 
 inline const std::vector<Vector3> small_model_vertices = {
     {0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {4.0f, 2.0f, 0.0f}, {0.0f, 2.0f, 1.0f}, {2.0f, 1.0f, 3.0f},

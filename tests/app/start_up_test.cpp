@@ -14,7 +14,7 @@ TEST_F(StartUp, PreparesMeshAndMapsFromTheStoredLights) {
     EXPECT_EQ(store->random_seed, test_seed);
     EXPECT_EQ(store->vertex_count, small_model_vertices.size());
     EXPECT_EQ(store->face_count, small_model_faces.size());
-    EXPECT_EQ(store->model_file_kind, 0);
+    EXPECT_EQ(store->model_file_kind, ModelKind::three_ds);
 
     // The stored lights, normalised; start-up draws no random ones.
     EXPECT_NEAR(store->lights[1].direction.x, -0.408248, 1e-6);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window_proc.h"
+#include "pipeline/render_modes.h"
 #include "app_fixture.h"
 #include "shading/light_maps.h"
 
@@ -16,22 +17,23 @@ protected:
     void press(std::uint32_t code, int times = 1) {
         for (int i = 0; i < times; ++i) window_proc(*store, *platform, key(code));
     }
-    std::string mode_name() const { return std::string(render_mode_name(store->render_mode), 36); }
+    std::string mode_name() const { return std::string(render_mode_name(store->render_mode)); }
+    int mode() const { return static_cast<int>(store->render_mode); }
 };
 
 TEST_F(WindowProc, SpaceFourteenTimesReturnsToTheStartingMode) {
-    ASSERT_EQ(store->render_mode, 3);
+    ASSERT_EQ(mode(), 3);
     for (int i = 1; i <= 14; ++i) {
         press(vk_space);
-        EXPECT_EQ(store->render_mode, (3 + i) % 14);
+        EXPECT_EQ(mode(), (3 + i) % 14);
     }
-    EXPECT_EQ(store->render_mode, 3);
+    EXPECT_EQ(mode(), 3);
 }
 
 TEST_F(WindowProc, SpaceAfterTheLastModeComesToNodesOfObject) {
-    store->render_mode = 13;
+    store->render_mode = RenderMode::simple_line;
     press(vk_space);
-    EXPECT_EQ(store->render_mode, 0);
+    EXPECT_EQ(store->render_mode, RenderMode::nodes);
     EXPECT_EQ(mode_name(), "Nodes of object                     ");
 }
 
@@ -48,9 +50,9 @@ TEST_F(WindowProc, SpaceBlackensTheTextStripOnly) {
 
 TEST_F(WindowProc, F1TwiceRestoresTheClearedBackground) {
     press(vk_f1);
-    EXPECT_EQ(store->trail_effect, 255);
+    EXPECT_EQ(store->trail_effect, trail_on);
     press(vk_f1);
-    EXPECT_EQ(store->trail_effect, 0);
+    EXPECT_EQ(store->trail_effect, trail_off);
 }
 
 TEST_F(WindowProc, ZoomInThenOutGives360Then288) {
@@ -81,7 +83,7 @@ TEST_F(WindowProc, F2CyclesLogoTetrahedronAndTheKeptFileEvenAfterItWasDeleted) {
     const Step steps[] = {{1, 76, 108}, {2, 4, 4}, {0, 5, 3}, {1, 76, 108}};
     for (const Step& step : steps) {
         press(vk_f2);
-        EXPECT_EQ(store->object_source, step.source);
+        EXPECT_EQ(static_cast<int>(store->object_source), step.source);
         EXPECT_EQ(store->vertex_count, step.vertices) << "source " << step.source;
         EXPECT_EQ(store->face_count, step.faces) << "source " << step.source;
         if (step.source != 0) continue;
@@ -160,16 +162,9 @@ TEST_F(WindowProc, KeysWithoutACommandChangeNothing) {
     EXPECT_FALSE(platform->peek_message());
 }
 
-TEST_F(WindowProc, LeftButtonUpEndsADrag) {
-    store->drag_active = 1;
-    window_proc(*store, *platform, Message{.kind = MessageKind::left_button_up, .x = 10, .y = 700});
-    EXPECT_EQ(store->drag_active, 0u);
-}
-
 TEST_F(WindowProc, ButtonDownOutsideTheEditorLayoutPicksNothing) {
     const auto vertices = store->vertex_count;
     window_proc(*store, *platform, Message{.kind = MessageKind::left_button_down, .x = 700, .y = 500});
     window_proc(*store, *platform, Message{.kind = MessageKind::mouse_move, .x = 710, .y = 510});
-    EXPECT_EQ(store->drag_active, 0u);
     EXPECT_EQ(store->vertex_count, vertices);
 }

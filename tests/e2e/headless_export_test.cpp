@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
 #include "model/model_writers.h"

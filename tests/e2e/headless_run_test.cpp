@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/frame_dump.h"
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
 #include "pipeline/render_frame.h"

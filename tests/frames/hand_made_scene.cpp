@@ -65,7 +65,7 @@ void light_with_stored_lights(SceneStore& store) {
 std::unique_ptr<SceneStore> make_hand_made_scene(std::uint8_t render_mode, std::uint32_t frame_counter) {
     auto store = make_scene_store();
     store->view_scale = 1.0f;
-    store->render_mode = render_mode;
+    store->render_mode = static_cast<RenderMode>(render_mode);
     store->frame_counter = frame_counter;
     place_hand_made_mesh(*store);
     light_with_stored_lights(*store);

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 void place_hand_made_mesh(SceneStore& store);
 

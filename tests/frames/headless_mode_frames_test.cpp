@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/frame_dump.h"
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "e2e/program_run.h"
 #include "platform/headless/headless_platform.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 inline void check_mesh(const SceneStore& store) {
     if (store.vertex_count > max_mesh_count || store.face_count > max_mesh_count) std::abort();

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/builtin_objects.h"
 #include "model/export_file.h"
 #include "model/export_sample.h"

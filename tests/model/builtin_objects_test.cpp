@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "read_3ds_chunks.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_writers.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_file.h"
 #include "model/read_3ds.h"
 #include "model/read_asc.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/read_3ds.h"
 #include "model/read_asc.h"
 #include "read_3ds_chunks.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_file.h"
 #include "read_3ds_chunks.h"
 

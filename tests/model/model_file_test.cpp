@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_kind.h"
 #include "read_3ds_chunks.h"
 
@@ -45,18 +45,18 @@ TEST_F(ModelFile, KeepsTheWholeFileAndChoosesByTheFirstTwoBytes) {
     struct Case {
         const char* what;
         Bytes bytes;
-        std::uint8_t kind;
+        ModelKind kind;
     };
     const Bytes triangle_3ds = file_of(mesh_object("t", unit_triangle, {{0, 1, 2}}));
     Bytes other_first_chunk = triangle_3ds;
     other_first_chunk[1] = 0x4C;
     const Case cases[] = {
-        {"3DS file", triangle_3ds, model_kind_3ds},
-        {"text beginning with MM", text("MM " + one_vertex_asc), model_kind_3ds},
-        {"3DS file whose first chunk is not 0x4D4D", other_first_chunk, model_kind_asc},
-        {"text", text(one_vertex_asc), model_kind_asc},
-        {"one byte M", {0x4D}, model_kind_asc},
-        {"empty file", {}, model_kind_asc},
+        {"3DS file", triangle_3ds, ModelKind::three_ds},
+        {"text beginning with MM", text("MM " + one_vertex_asc), ModelKind::three_ds},
+        {"3DS file whose first chunk is not 0x4D4D", other_first_chunk, ModelKind::asc},
+        {"text", text(one_vertex_asc), ModelKind::asc},
+        {"one byte M", {0x4D}, ModelKind::asc},
+        {"empty file", {}, ModelKind::asc},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +108,7 @@ TEST_F(ModelFile, UnreadablePathsFailAndLeaveTheStoreUnchanged) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(load_model_file(*store, path));
         EXPECT_EQ(store->model_file_data, kept);
-        EXPECT_EQ(store->model_file_kind, model_kind_asc);
+        EXPECT_EQ(store->model_file_kind, ModelKind::asc);
     }
 }
 

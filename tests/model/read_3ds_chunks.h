@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -5,7 +5,7 @@
 
 #include <bit>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "read_3ds_chunks.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/ascii_numbers.h"
 #include "read_3ds_chunks.h"
 

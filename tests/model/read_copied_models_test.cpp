@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
+#include "scene/settings.h"
 #include "model/model_file.h"
 #include "read_3ds_chunks.h"
 
@@ -12,21 +13,21 @@ namespace {
 
 struct CopiedModel {
     const char* file;
-    std::uint8_t kind;
+    ModelKind kind;
     std::uint16_t vertices;
     std::uint16_t faces;
 };
 
 TEST(ReadCopiedModels, EachLoadsWithItsReportedTotals) {
     const CopiedModel models[] = {
-        {"assimp/test/models/3DS/test1.3ds", 0, 288, 108},                       // nine objects
-        {"assimp/test/models/3DS/CameraRollAnimWithChildObject.3ds", 0, 52, 24},  // a camera between meshes
-        {"assimp/test/models/3DS/fels.3ds", 0, 386, 768},                        // a list chunk before the faces
-        {"Online3DViewer/embeddable/testfiles/cube.3ds", 0, 21, 12},             // light and camera first
-        {"ogre-lib3ds/media/3ds/cube.3ds", 0, 8, 12},
-        {"ogre-lib3ds/media/3ds/amphimath_pillars.3DS", 0, 300, 292},
-        {"assimp/test/models/invalid/empty.3ds", 1, 0, 0},
-        {"Online3DViewer/test/testfiles/3ds/wrong.3ds", 1, 0, 0},  // not a 3DS file: goes to the text reader
+        {"assimp/test/models/3DS/test1.3ds", ModelKind::three_ds, 288, 108},                       // nine objects
+        {"assimp/test/models/3DS/CameraRollAnimWithChildObject.3ds", ModelKind::three_ds, 52, 24},  // a camera between meshes
+        {"assimp/test/models/3DS/fels.3ds", ModelKind::three_ds, 386, 768},                        // a list chunk before the faces
+        {"Online3DViewer/embeddable/testfiles/cube.3ds", ModelKind::three_ds, 21, 12},             // light and camera first
+        {"ogre-lib3ds/media/3ds/cube.3ds", ModelKind::three_ds, 8, 12},
+        {"ogre-lib3ds/media/3ds/amphimath_pillars.3DS", ModelKind::three_ds, 300, 292},
+        {"assimp/test/models/invalid/empty.3ds", ModelKind::asc, 0, 0},
+        {"Online3DViewer/test/testfiles/3ds/wrong.3ds", ModelKind::asc, 0, 0},  // not a 3DS file: goes to the text reader
     };
     auto store = make_scene_store();
     for (const CopiedModel& model : models) {

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/builtin_objects.h"
 #include "model/model_writers.h"
 #include "model/read_3ds.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/model_writers.h"
 #include "model/read_asc.h"
 #include "random_mesh.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/builtin_objects.h"
 #include "model/export_sample.h"
 #include "model/model_writers.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
@@ -24,14 +24,6 @@ PixelSet lit_pixels(const SceneStore& store) {
 void fill_light_map_with_indices(SceneStore& store, std::uint32_t top_byte) {
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(map_pixels); ++i) {
         store.light_map[i] = top_byte << 24 | i;
-    }
-}
-
-TEST(RenderModes, TableNamesEveryModeInOrder) {
-    for (int mode = 0; mode < render_mode_count; ++mode) {
-        const RenderModeEntry& entry = render_mode_entry(static_cast<std::uint8_t>(mode));
-        EXPECT_EQ(entry.name_index, mode);
-        EXPECT_NE(entry.draw_face, nullptr);
     }
 }
 

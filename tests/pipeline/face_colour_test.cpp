@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 #include "pipeline/light_lookup.h"
 #include "pipeline/render_frame.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
 

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
 
@@ -51,7 +51,7 @@ TEST(FrameRotation, LeavesElementsBeyondTheVertexCountAlone) {
 
 struct RotationCase {
     std::uint32_t frame;
-    std::uint8_t object_source;
+    ObjectSource object_source;
     std::uint32_t in[3];
     std::uint32_t out[3];
 };
@@ -61,13 +61,13 @@ struct RotationCase {
 // At frame 9, rounding the angle to single before cos and sin, evaluating the lines in single
 // precision, or keeping z1 wide would each change some of the listed bits.
 const RotationCase rotation_cases[] = {
-    {64, 0, {0x3F800000, 0, 0}, {0x33A22169, 0, 0x3F800000}},
-    {64, 0, {0, 0x3F800000, 0}, {0x34222169, 0xBF800000, 0xA84D5C9B}},
-    {9, 0, {0x3E7BB3E2, 0x3EF79702, 0x3F17239C}, {0x3E2C3B8D, 0x3F308793, 0x3EBEE79B}},
-    {9, 0, {0x3F6288D8, 0x3EF5A7F9, 0x3F583AFB}, {0x3F3DB573, 0x3F4B7C55, 0x3F3D1D5D}},
+    {64, ObjectSource::model_file, {0x3F800000, 0, 0}, {0x33A22169, 0, 0x3F800000}},
+    {64, ObjectSource::model_file, {0, 0x3F800000, 0}, {0x34222169, 0xBF800000, 0xA84D5C9B}},
+    {9, ObjectSource::model_file, {0x3E7BB3E2, 0x3EF79702, 0x3F17239C}, {0x3E2C3B8D, 0x3F308793, 0x3EBEE79B}},
+    {9, ObjectSource::model_file, {0x3F6288D8, 0x3EF5A7F9, 0x3F583AFB}, {0x3F3DB573, 0x3F4B7C55, 0x3F3D1D5D}},
     // The logo object keeps the fixed tilt of 10 degrees: (0, cos b, -sin b) at frame 0.
-    {0, 1, {0, 0x3F800000, 0}, {0, 0x3F7C1C5C, 0xBE31D0D4}},
-    {64, 1, {0x3F800000, 0, 0}, {0x33A22169, 0, 0x3F800000}},
+    {0, ObjectSource::logo, {0, 0x3F800000, 0}, {0, 0x3F7C1C5C, 0xBE31D0D4}},
+    {64, ObjectSource::logo, {0x3F800000, 0, 0}, {0x33A22169, 0, 0x3F800000}},
 };
 
 class RotationOfOneVector : public testing::TestWithParam<RotationCase> {};

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 inline std::unique_ptr<SceneStore> make_frame_store(std::uint8_t render_mode) {
     auto store = make_scene_store();
-    store->render_mode = render_mode;
+    store->render_mode = static_cast<RenderMode>(render_mode);
     store->view_scale = 1.0f;
     store->frame_counter = 0;
     return store;

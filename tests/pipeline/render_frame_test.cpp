@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 
 namespace {

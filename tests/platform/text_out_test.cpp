@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/scene_store.h"
+#include "pipeline/render_modes.h"
 #include "platform/client_image.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST(TextOut, ModeNameCoversExactly36CellsOpaque) {
     ClientImage image;
     image.fill_rect({0, 0, 900, 30}, 0x000000);
     image.fill_rect({10, 10, 288, 16}, 0xFF0000);
-    image.text_out(10, 10, std::string_view(render_mode_names, 36));
+    image.text_out(10, 10, render_mode_name(RenderMode::nodes));
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 900; ++x) {
             const std::uint32_t p = image.pixel(x, y);
@@ -64,14 +64,15 @@ TEST(TextOut, ModeNameCoversExactly36CellsOpaque) {
 }
 
 TEST(TextOut, EveryCharacterOfTheModeNamesHasAGlyph) {
-    for (std::size_t i = 0; i + 1 < sizeof render_mode_names; ++i) {
-        const char c = render_mode_names[i];
-        if (c == ' ') {
-            continue;
+    for (int mode = 0; mode < render_mode_count; ++mode) {
+        for (const char c : render_mode_name(static_cast<RenderMode>(mode))) {
+            if (c == ' ') {
+                continue;
+            }
+            ClientImage image;
+            image.text_out(0, 0, std::string_view(&c, 1));
+            EXPECT_NE(cell_rows(image, 0, 0), (std::array<std::uint8_t, 16>{})) << c;
         }
-        ClientImage image;
-        image.text_out(0, 0, std::string_view(&c, 1));
-        EXPECT_NE(cell_rows(image, 0, 0), (std::array<std::uint8_t, 16>{})) << c;
     }
 }
 

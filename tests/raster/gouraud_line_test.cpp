@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "raster/depth_line_stepping.h"
 #include "raster/fixed_point.h"
 #include "raster/gouraud_line_shading.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "raster/fixed_point.h"
 
 // A row's covered columns first to last, both included.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/light_maps.h"
 #include "shading/lights.h"
 #include "shading/normals.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/lights.h"
 
 // Calls check(label) once per light set, with the directions already normalised.

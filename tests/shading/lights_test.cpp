@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/lights.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <random>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/normals.h"
 #include "random_mesh.h"
 

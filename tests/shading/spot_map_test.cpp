@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "shading/light_maps.h"
 #include "shading/lights.h"
 

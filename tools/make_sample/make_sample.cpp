@@ -1,7 +1,7 @@
 // Writes the project's sample model, the trefoil knot, to samples/torus_knot.3ds.
 #include <cstdio>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 #include "model/export_file.h"
 #include "model/export_sample.h"
 #include "model/model_writers.h"

@@ -3,15 +3,13 @@
 #include <bit>
 #include <cstring>
 
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 TEST(SceneStore, StartsWithTheInitialSettings) {
     auto store = make_scene_store();
-    EXPECT_EQ(store->render_mode, 3);
-    EXPECT_EQ(std::string(render_mode_name(store->render_mode), 36),
-              "Spherical Environment Mapping       ");
-    EXPECT_EQ(store->object_source, 0);
-    EXPECT_EQ(store->trail_effect, 0);
+    EXPECT_EQ(store->render_mode, RenderMode::environment_mapping);
+    EXPECT_EQ(store->object_source, ObjectSource::model_file);
+    EXPECT_EQ(store->trail_effect, trail_off);
     EXPECT_EQ(store->view_scale, 300.0f);
     EXPECT_EQ(store->line_target, store->color_buffer);
     EXPECT_EQ(store->line_row_width, 900u);
@@ -47,12 +45,6 @@ TEST(SceneStore, ColourBufferIsAlignedAndDepthBufferAvoidsPageAliasing) {
     auto depth = reinterpret_cast<std::uintptr_t>(store->depth_buffer);
     EXPECT_EQ(color % 16, 0u);
     EXPECT_EQ((depth - color) % 4096, 2048u);
-}
-
-TEST(SceneStore, ModeNamesAreThirtySixCharactersEach) {
-    EXPECT_EQ(std::string(render_mode_name(0), 36), "Nodes of object                     ");
-    EXPECT_EQ(std::string(render_mode_name(13), 36), "Simple line without z coord. interp.");
-    EXPECT_EQ(std::string(render_mode_name(8), 36), "Bump and Texture Mapping Pararell   ");
 }
 
 TEST(SceneStore, RotationStepIsPiOver128InSinglePrecision) {

@@ -1,4 +1,4 @@
-#include "app/scene_store.h"
+#include "scene/scene_store.h"
 
 std::unique_ptr<SceneStore> make_scene_store() {
     // Value-initialisation zero-fills every array before the member initialisers run.

@@ -8,16 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/scene_types.h"
-
-inline constexpr int view_width = 900;
-inline constexpr int view_height = 600;
-inline constexpr int view_pixels = view_width * view_height;  // 540,000
-inline constexpr int panel_size = 400;
-inline constexpr int panel_pixels = panel_size * panel_size;  // 160,000
-inline constexpr int map_size = 512;
-inline constexpr int map_pixels = map_size * map_size;  // 262,144
-inline constexpr std::uint32_t map_index_mask = map_pixels - 1;  // 262,143
+#include "scene/scene_types.h"
+#include "scene/settings.h"
+#include "scene/view_constants.h"
 
 // Every mesh array is a block of 1,000,000 bytes; the 16-bit counts use at most 65,535 elements.
 inline constexpr std::size_t mesh_array_bytes = 1'000'000;
@@ -32,27 +25,6 @@ inline constexpr std::int16_t depth_offset = 1000;
 inline constexpr float rotation_step = 0.024543691f;  // pi/128 in single precision, bits 0x3CC90FDA
 inline constexpr float zoom_in_factor = 1.2f;
 inline constexpr float zoom_out_factor = 0.8f;
-
-inline constexpr int render_mode_count = 14;
-inline constexpr int render_mode_name_length = 36;
-// Fourteen names of exactly 36 characters each, padded with spaces, with no terminator
-// between them; the last one fills all 36 characters.
-inline constexpr char render_mode_names[] =
-    "Nodes of object                     "
-    "Flat Shading                        "
-    "Gouraud Shading                     "
-    "Spherical Environment Mapping       "
-    "Bump Mapping                        "
-    "Texture Maping                      "
-    "Gouraud Shading and Texture Mapping "
-    "Double Texture Mapping              "
-    "Bump and Texture Mapping Pararell   "
-    "Gouraud Shaded Line                 "
-    "Flat Shading with Float zBuffer     "
-    "Textured Line - Env. Mapping        "
-    "Textured Line                       "
-    "Simple line without z coord. interp.";
-static_assert(sizeof(render_mode_names) == render_mode_count * render_mode_name_length + 1);
 
 // The three lights stored with the program, before normalisation.
 inline constexpr LightRecord stored_lights[3] = {
@@ -106,19 +78,17 @@ struct alignas(64) SceneStore {
     std::uint32_t curve_point_count = 0;
     Vector3 solid_vertices[768] = {};
     Face solid_faces[1440] = {};
-    std::uint32_t drag_active = 0;
-    std::uint32_t drag_id = 0;
 
     // Settings.
-    std::uint8_t render_mode = 3;
-    std::uint8_t trail_effect = 0;  // 0 or 255
-    std::uint8_t object_source = 0;
+    RenderMode render_mode = RenderMode::environment_mapping;
+    std::uint8_t trail_effect = trail_off;  // trail_off or trail_on
+    ObjectSource object_source = ObjectSource::model_file;
     std::uint8_t texture_projection = 0;
     std::uint8_t height_source = 0;
     std::uint8_t texture_choice = 0;
     float view_scale = 300.0f;
     std::uint32_t frame_counter = 0;
-    std::uint8_t model_file_kind = 0;  // 0 = 3DS, 1 = ASC
+    ModelKind model_file_kind = ModelKind::three_ds;
     std::uint16_t random_seed = 0;
     // The one target of the plain line drawer. Between uses it is (color_buffer, 900); a
     // routine that draws lines elsewhere sets both, draws, and puts the previous pair back.
@@ -140,7 +110,3 @@ static_assert(offsetof(SceneStore, color_buffer) % 16 == 0);
 // Allocates a zero-filled store with the initial settings.
 std::unique_ptr<SceneStore> make_scene_store();
 
-// The 36-character name of a render mode (not terminated).
-inline const char* render_mode_name(int mode) {
-    return render_mode_names + mode * render_mode_name_length;
-}

@@ -1,0 +1,18 @@
+#include "shading/scene_preparation.h"
+
+#include "scene/scene_store.h"
+#include "shading/light_maps.h"
+#include "shading/lights.h"
+#include "shading/normals.h"
+
+void prepare_new_mesh(SceneStore& store) {
+    normalise_mesh(store.model_vertices, store.vertex_count);
+    compute_face_normals(store);
+    compute_vertex_normals(store);
+}
+
+void relight(SceneStore& store) {
+    normalise_light_directions(store);
+    build_light_map(store);
+    build_spot_map(store);
+}
