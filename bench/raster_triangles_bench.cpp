@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -14,11 +15,8 @@
 
 #include "scene/scene_store.h"
 #include "raster/fixed_point.h"
-#include "raster/flat_span.h"
 #include "raster/flat_triangle.h"
-#include "raster/float_depth_span.h"
 #include "raster/float_depth_triangle.h"
-#include "raster/gouraud_span.h"
 #include "raster/gouraud_triangle.h"
 #include "raster/simd_helpers.h"
 
@@ -59,9 +57,10 @@ void BM_depth_clear(benchmark::State& state) {
 }
 BENCHMARK(BM_depth_clear);
 
+// Clears the depth cells to a 24.8 or a single-precision value.
 template <class Depth>
-Depth* depth_cells(SceneStore& store) {
-    return reinterpret_cast<Depth*>(store.depth_buffer);
+void clear_depth(SceneStore& store, Depth clear) {
+    std::fill_n(store.depth_buffer, view_pixels, std::bit_cast<std::int32_t>(clear));
 }
 
 // Every pass clears the depth buffer (see BM_depth_clear) and draws all sample triangles.
@@ -70,7 +69,7 @@ void BM_triangles(benchmark::State& state, Depth clear, DrawTriangle draw_triang
     auto store = make_scene_store();
     const auto triangles = sample_triangles();
     for (auto _ : state) {
-        std::fill_n(depth_cells<Depth>(*store), view_pixels, clear);
+        clear_depth(*store, clear);
         for (const auto& t : triangles) draw_triangle(*store, t);
         benchmark::ClobberMemory();
     }
@@ -86,8 +85,7 @@ BENCHMARK_CAPTURE(BM_triangles, flat, depth_clear_fixed, [](SceneStore& s, const
 BENCHMARK_CAPTURE(BM_triangles, float_depth, depth_clear_float,
                   [](SceneStore& s, const Corners& t) {
                       draw_flat_triangle_float_depth(t[0].p, t[1].p, t[2].p, t[0].z, t[1].z, t[2].z,
-                                                     0x808080, s.color_buffer,
-                                                     depth_cells<float>(s));
+                                                     0x808080, s.color_buffer, s.depth_buffer);
                   });
 BENCHMARK_CAPTURE(BM_triangles, gouraud, depth_clear_fixed, [](SceneStore& s, const Corners& t) {
     draw_gouraud_triangle(t[0], t[1], t[2], s.color_buffer, s.depth_buffer);
@@ -98,7 +96,7 @@ BENCHMARK_CAPTURE(BM_triangles, gouraud, depth_clear_fixed, [](SceneStore& s, co
 template <class Depth, class DrawRow>
 void BM_span_rows(benchmark::State& state, Depth clear, DrawRow draw_row) {
     auto store = make_scene_store();
-    std::fill_n(depth_cells<Depth>(*store), view_pixels, clear);
+    clear_depth(*store, clear);
     const auto length = static_cast<std::int16_t>(state.range(0));
     Depth z = clear;
     for (auto _ : state) {
@@ -109,35 +107,37 @@ void BM_span_rows(benchmark::State& state, Depth clear, DrawRow draw_row) {
     state.SetItemsProcessed(state.iterations() * view_height * length);
 }
 
-template <auto draw_span>
+template <class Loop>
 void flat_row(SceneStore& s, std::int16_t y, std::int16_t length, std::int32_t z) {
-    draw_span(y, 1, static_cast<std::int16_t>(1 + length), z, z + 64 * length, 0x808080,
-              s.color_buffer, s.depth_buffer);
+    draw_span<FlatShading, Loop>(FlatShading{{0x808080}}, y, 1, {z},
+                                 static_cast<std::int16_t>(1 + length), {z + 64 * length},
+                                 s.color_buffer, s.depth_buffer);
 }
 
-template <auto draw_span>
+template <class Loop>
 void float_depth_row(SceneStore& s, std::int16_t y, std::int16_t length, float z) {
-    draw_span(y, 1, static_cast<std::int16_t>(1 + length), z, z + 0.25f * length, 0x808080,
-              s.color_buffer, depth_cells<float>(s));
+    draw_span<FloatDepthShading, Loop>(FloatDepthShading{{0x808080}}, y, 1, {z},
+                                       static_cast<std::int16_t>(1 + length),
+                                       {z + 0.25f * length}, s.color_buffer, s.depth_buffer);
 }
 
-template <auto draw_span>
+template <class Loop>
 void gouraud_row(SceneStore& s, std::int16_t y, std::int16_t length, std::int32_t z) {
-    draw_span(y, 1, {z, 10, 200, 30}, static_cast<std::int16_t>(1 + length),
-              {z + 64 * length, 250, 20, 130}, s.color_buffer, s.depth_buffer);
+    draw_span<GouraudShading, Loop>(GouraudShading{}, y, 1, {z, 30, 200, 10},
+                                    static_cast<std::int16_t>(1 + length),
+                                    {z + 64 * length, 130, 20, 250}, s.color_buffer,
+                                    s.depth_buffer);
 }
 
 #define QUORAVEL_SPAN_BENCHMARK(name, clear, row) \
     BENCHMARK_CAPTURE(BM_span_rows, name, clear, row)->Arg(3)->Arg(16)->Arg(100)->Arg(899)
 
-QUORAVEL_SPAN_BENCHMARK(flat_groups, depth_clear_fixed, flat_row<draw_flat_span>);
-QUORAVEL_SPAN_BENCHMARK(flat_twin, depth_clear_fixed, flat_row<draw_flat_span_plain>);
-QUORAVEL_SPAN_BENCHMARK(float_depth_groups, depth_clear_float,
-                        float_depth_row<draw_float_depth_span>);
-QUORAVEL_SPAN_BENCHMARK(float_depth_twin, depth_clear_float,
-                        float_depth_row<draw_float_depth_span_plain>);
-QUORAVEL_SPAN_BENCHMARK(gouraud_groups, depth_clear_fixed, gouraud_row<draw_gouraud_span>);
-QUORAVEL_SPAN_BENCHMARK(gouraud_twin, depth_clear_fixed, gouraud_row<draw_gouraud_span_plain>);
+QUORAVEL_SPAN_BENCHMARK(flat_groups, depth_clear_fixed, flat_row<FourPixelGroups>);
+QUORAVEL_SPAN_BENCHMARK(flat_twin, depth_clear_fixed, flat_row<OnePixelAtATime>);
+QUORAVEL_SPAN_BENCHMARK(float_depth_groups, depth_clear_float, float_depth_row<FourPixelGroups>);
+QUORAVEL_SPAN_BENCHMARK(float_depth_twin, depth_clear_float, float_depth_row<OnePixelAtATime>);
+QUORAVEL_SPAN_BENCHMARK(gouraud_groups, depth_clear_fixed, gouraud_row<FourPixelGroups>);
+QUORAVEL_SPAN_BENCHMARK(gouraud_twin, depth_clear_fixed, gouraud_row<OnePixelAtATime>);
 
 // The two forms of the masked store on a depth-tested pass over the whole view.
 void byte_masked_store(void* cells, __m128i values, __m128i mask) {
@@ -183,7 +183,7 @@ BENCHMARK(BM_masked_store<load_blend_store>)->Name("BM_masked_store_load_blend")
 // A depth-tested flat pass over all 540,000 pixels, every pixel passing.
 void flat_pass(std::uint32_t* colors, std::int32_t* depths, std::int32_t z) {
     for (std::int16_t y = 0; y < view_height; ++y) {
-        draw_flat_span(y, 0, view_width, z, z, 0x808080, colors, depths);
+        draw_span(FlatShading{{0x808080}}, y, 0, {z}, view_width, {z}, colors, depths);
     }
 }
 

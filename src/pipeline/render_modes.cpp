@@ -85,7 +85,7 @@ void draw_float_depth_face(SceneStore& store, const Face& face) {
         screen_of(store, face.a), screen_of(store, face.b), screen_of(store, face.c),
         float_depth_of(store, face.a), float_depth_of(store, face.b),
         float_depth_of(store, face.c), face_colour_of(store, face), store.color_buffer,
-        reinterpret_cast<float*>(store.depth_buffer));
+        store.depth_buffer);
 }
 
 // The plain line drawer does not clip, so a line is drawn only when both of its ends lie in

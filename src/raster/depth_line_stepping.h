@@ -1,15 +1,10 @@
 // The stepping of every depth-tested line (shaded and mapped): the guard, the five line
 // classes with their start ends, the pixel positions and the depth test. A shader supplies the
 // attributes and the pixel word, so each kind of line states only what it adds.
-//
-// A shader provides:
-//   void begin(const End& start, const End& end, std::int32_t n);  // n = pixel count
-//   std::int32_t depth() const;     // 24.8 depth of the current pixel
-//   std::uint32_t pixel() const;    // asked only for a pixel that passes the depth test
-//   void advance();                 // on to the next pixel
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,11 +13,21 @@
 #include "scene/scene_types.h"
 #include "raster/fixed_point.h"
 
-// The 24.8 step of one attribute from the start end to the far end over n pixels, truncating
-// toward zero; pixel i then carries start x 256 + i x step and never reaches the far value.
-constexpr std::int32_t line_attribute_step(std::int32_t start, std::int32_t end, std::int32_t n) {
-    return (end - start) * fixed_one / n;
-}
+// What a kind of line hands the stepping: its line end (a ScreenPoint p and the values that
+// travel with it) and a shader that
+// - begin: takes the start end, the far end and the pixel count n >= 1, and steps each value
+//   (start x 256 + i x ((far - start) x 256) / n at pixel i, which never reaches the far value);
+// - depth: gives the 24.8 depth of the current pixel;
+// - pixel: gives its colour, asked only for a pixel that passes the depth test;
+// - advance: moves on to the next pixel.
+template <class Shader, class End>
+concept LineShader = requires(Shader& shader, const Shader& current, const End& end) {
+    { end.p } -> std::convertible_to<ScreenPoint>;
+    shader.begin(end, end, std::int32_t{1});
+    { current.depth() } -> std::same_as<std::int32_t>;
+    { current.pixel() } -> std::same_as<std::uint32_t>;
+    shader.advance();
+};
 
 constexpr bool line_end_inside_view(ScreenPoint p) {
     return p.x >= 0 && p.x < view_width && p.y >= 0 && p.y < view_height;
@@ -57,7 +62,7 @@ inline void step_straight(Shader& shader, std::ptrdiff_t offset, std::ptrdiff_t 
 // Draws nothing unless both ends lie inside the 900 x 600 view (there is no clipping), and
 // nothing for a zero-length line. The start end is chosen by geometry, so either end may come
 // first; the far end is never drawn.
-template <class End, class Shader>
+template <class End, LineShader<End> Shader>
 void draw_depth_tested_line(const End& a, const End& b, Shader& shader,
                             std::uint32_t* color_buffer, std::int32_t* depth_buffer) {
     using depth_line_detail::plot;
@@ -88,7 +93,7 @@ void draw_depth_tested_line(const End& a, const End& b, Shader& shader,
         step_straight(shader, start, stride, n, color_buffer, depth_buffer);
     } else if (dx < dy) {
         // Steep: one row per pixel, the 24.8 column floored; no rounding bias is added.
-        const std::int32_t step_x = line_attribute_step(s.p.x, e.p.x, dy);
+        const std::int32_t step_x = fixed_ratio(s.p.x, e.p.x, dy);
         std::int32_t x = to_fixed(s.p.x);
         std::ptrdiff_t row = static_cast<std::ptrdiff_t>(s.p.y) * view_width;
         for (std::int32_t i = 0; i < n; ++i, row += view_width, x += step_x) {
@@ -97,7 +102,7 @@ void draw_depth_tested_line(const End& a, const End& b, Shader& shader,
         }
     } else {
         // Shallow: one column per pixel, the 24.8 row floored.
-        const std::int32_t step_y = line_attribute_step(s.p.y, e.p.y, dx);
+        const std::int32_t step_y = fixed_ratio(s.p.y, e.p.y, dx);
         std::int32_t y = to_fixed(s.p.y);
         for (std::int32_t i = 0; i < n; ++i, y += step_y) {
             plot(shader, static_cast<std::ptrdiff_t>(fixed_floor(y)) * view_width + s.p.x + i,

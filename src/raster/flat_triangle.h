@@ -3,7 +3,16 @@
 
 #include <cstdint>
 
+#include "raster/solid_colour.h"
+#include "raster/triangle_walk.h"
 #include "scene/scene_types.h"
+
+// The 24.8 depth is the only interpolated value.
+struct FlatShading : SolidColour {
+    using X = Fixed;
+    using Attributes = AttributeSet<Fixed>;
+    using SpanLoop = FourPixelGroups;
+};
 
 // Draws the triangle into the 900 x 600 colour and 24.8 depth buffers. Any vertex order and
 // winding; every drawn pixel is color with its top byte forced to 0xFF.

@@ -1,9 +1,33 @@
 // Render mode 2: triangles with colour interpolated channel by channel.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 #include "raster/gouraud_corner.h"
+#include "raster/triangle_walk.h"
+
+// Depth, blue, green and red. Each pixel takes the integer parts of its channels, saturated to
+// 0 to 255 like the vector packs, with top byte 0xFF.
+struct GouraudShading {
+    using X = Fixed;
+    using Attributes = AttributeSet<Fixed, GouraudChannel, GouraudChannel, GouraudChannel>;
+    using SpanLoop = FourPixelGroups;
+
+    static std::uint32_t channel_byte(std::int32_t channel) {
+        return static_cast<std::uint32_t>(std::clamp(fixed_floor(channel), 0, 255));
+    }
+    std::uint32_t pixel(const Attributes::Pixel& v) const {
+        const auto& [z, blue, green, red] = v;
+        return 0xFF000000u | channel_byte(red) << 16 | channel_byte(green) << 8 |
+               channel_byte(blue);
+    }
+    __m128i pixels(const Attributes::Lanes& lanes) const {
+        const auto& [z, blue, green, red] = lanes;
+        return pack_pixels(integer_parts(blue), integer_parts(green), integer_parts(red));
+    }
+};
 
 void draw_gouraud_triangle(const GouraudCorner& c0, const GouraudCorner& c1,
                            const GouraudCorner& c2,

@@ -1,9 +1,11 @@
-// The few SSE2 operations the four-pixel span loops are built from, so that a loop reads like
-// its one-pixel twin: lane ramps, the depth masks, the masked store and the pixel packing.
+// The few SSE2 operations the four-pixel span loops and the line shaders are built from, so
+// that a loop reads like its one-pixel twin: lane ramps, depth masks, masked stores, pixel
+// packing, texel gathers and byte products. No span loop uses a raw intrinsic elsewhere.
 #pragma once
 
 #include <emmintrin.h>
 
+#include <bit>
 #include <cstdint>
 
 #include "raster/fixed_point.h"
@@ -12,13 +14,31 @@ inline __m128i load_lanes(const void* cells) {
     return _mm_loadu_si128(static_cast<const __m128i*>(cells));
 }
 
+inline __m128i same_lanes(std::uint32_t value) {
+    return _mm_set1_epi32(static_cast<std::int32_t>(value));
+}
+
+inline __m128i four_lanes(std::int32_t l0, std::int32_t l1, std::int32_t l2, std::int32_t l3) {
+    return _mm_setr_epi32(l0, l1, l2, l3);
+}
+
 inline __m128i add_lanes(__m128i a, __m128i b) { return _mm_add_epi32(a, b); }
 inline __m128 add_lanes(__m128 a, __m128 b) { return _mm_add_ps(a, b); }
 
-inline void store_lanes(std::int32_t* cells, __m128i lanes) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), lanes);
+// Lane k of a vector, 0 to 3.
+inline std::int32_t lane(__m128i lanes, int k) {
+    alignas(16) std::int32_t values[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(values), lanes);
+    return values[k];
 }
-inline void store_lanes(float* cells, __m128 lanes) { _mm_storeu_ps(cells, lanes); }
+
+inline float lane(__m128 lanes, int k) {
+    alignas(16) float values[4];
+    _mm_store_ps(values, lanes);
+    return values[k];
+}
+
+inline std::int32_t first_lane(__m128i lanes) { return _mm_cvtsi128_si32(lanes); }
 
 // Lanes start, start + step, start + 2 step, start + 3 step, wrapping like the pixel loop.
 inline __m128i lane_ramp(std::int32_t start, std::int32_t step) {
@@ -40,11 +60,21 @@ inline __m128i nearer_lanes(__m128i candidate, const std::int32_t* stored) {
     return _mm_cmpgt_epi32(load_lanes(stored), candidate);
 }
 
-inline __m128i nearer_lanes(__m128 candidate, const float* stored) {
-    return _mm_castps_si128(_mm_cmplt_ps(candidate, _mm_loadu_ps(stored)));
+// The same for depth cells that hold the bits of single-precision floats.
+inline __m128i nearer_lanes(__m128 candidate, const std::int32_t* stored) {
+    return _mm_castps_si128(_mm_cmplt_ps(candidate, _mm_castsi128_ps(load_lanes(stored))));
 }
 
+// The bits of four depths as they go into the cells.
+inline __m128i depth_cells(__m128i depth) { return depth; }
+inline __m128i depth_cells(__m128 depth) { return _mm_castps_si128(depth); }
+
 inline bool any_lane(__m128i mask) { return _mm_movemask_epi8(mask) != 0; }
+
+// Every byte from values where the mask byte is all ones, else from kept.
+inline __m128i blend_bytes(__m128i mask, __m128i values, __m128i kept) {
+    return _mm_or_si128(_mm_andnot_si128(mask, kept), _mm_and_si128(mask, values));
+}
 
 // Writes the lanes of values whose mask is all ones to the 16 bytes at cells; the other lanes
 // keep their memory. Load, blend and store of the whole 16 bytes leaves the same memory as the
@@ -54,15 +84,13 @@ inline bool any_lane(__m128i mask) { return _mm_movemask_epi8(mask) != 0; }
 // alternate lanes pass (the byte-masked store writes around the cache).
 inline void masked_store(void* cells, __m128i values, __m128i mask) {
     __m128i* target = static_cast<__m128i*>(cells);
-    const __m128i kept = _mm_andnot_si128(mask, _mm_loadu_si128(target));
-    _mm_storeu_si128(target, _mm_or_si128(kept, _mm_and_si128(mask, values)));
+    _mm_storeu_si128(target, blend_bytes(mask, values, _mm_loadu_si128(target)));
 }
 
-inline void masked_store(void* cells, __m128 values, __m128i mask) {
-    masked_store(cells, _mm_castps_si128(values), mask);
-}
+// The integer parts of four 24.8 lanes (an arithmetic shift, the floor for negatives too).
+inline __m128i integer_parts(__m128i fixed) { return _mm_srai_epi32(fixed, fixed_shift); }
 
-// Four pixels from the integer parts of four blue, green and red lanes: each channel is
+// Four pixels from four blue, green and red lanes of whole channel values: each channel is
 // narrowed with saturation (below 0 gives 0, above 255 gives 255) and the top byte is 0xFF.
 inline __m128i pack_pixels(__m128i blue, __m128i green, __m128i red) {
     const __m128i blue_green = _mm_packs_epi32(blue, green);
@@ -73,4 +101,35 @@ inline __m128i pack_pixels(__m128i blue, __m128i green, __m128i red) {
     const __m128i red_with_top = _mm_unpacklo_epi8(_mm_srli_si128(planes, 8),
                                                    _mm_srli_si128(planes, 12));
     return _mm_unpacklo_epi16(blue_with_green, red_with_top);
+}
+
+// One pixel from the four 24.8 lanes (depth, blue, green, red) of a shaded line: the channels'
+// integer parts, saturated to 0 to 255, with a top byte of 0.
+inline std::uint32_t pack_line_pixel(__m128i depth_blue_green_red) {
+    // Rotated to (blue, green, red, depth) so that the packs leave blue in the low byte; the
+    // depth byte lands on top and is masked off.
+    const __m128i rotated = _mm_shuffle_epi32(depth_blue_green_red, _MM_SHUFFLE(0, 3, 2, 1));
+    const __m128i channels = integer_parts(rotated);
+    const __m128i words = _mm_packs_epi32(channels, channels);
+    const __m128i bytes = _mm_packus_epi16(words, words);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) & 0x00FFFFFFu;
+}
+
+// The four texels of map at the four flat indices, fetched one by one into one vector.
+inline __m128i gather_texels(const std::uint32_t* map, __m128i indices) {
+    return _mm_setr_epi32(static_cast<std::int32_t>(map[lane(indices, 0)]),
+                          static_cast<std::int32_t>(map[lane(indices, 1)]),
+                          static_cast<std::int32_t>(map[lane(indices, 2)]),
+                          static_cast<std::int32_t>(map[lane(indices, 3)]));
+}
+
+// Byte by byte (a x b) >> 8 of four pixel pairs, all four bytes of each pixel: the bytes are
+// widened to 16-bit lanes, multiplied, shifted and packed back, so 255 x 255 gives 254.
+inline __m128i multiply_bytes(__m128i a, __m128i b) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_srli_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)), 8);
+    const __m128i high = _mm_srli_epi16(
+        _mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)), 8);
+    return _mm_packus_epi16(low, high);
 }

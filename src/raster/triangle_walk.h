@@ -1,44 +1,62 @@
 // The scan conversion every triangle rasterizer shares: vertex sort, trivial rejection, the
-// three edges and the row walk. A render mode supplies only its corner record, the values its
-// edges carry with their slopes, and the span that fills one row.
+// three edges with their slopes, the row walk and the span of each row. A render mode supplies
+// only its attribute set (a rule per interpolated value, depth first), the rule of its edge x,
+// its span loop and its pixel rules.
 #pragma once
 
 #include <concepts>
 #include <cstdint>
 #include <utility>
 
+#include "raster/attribute_set.h"
+#include "raster/span_fill.h"
+#include "raster/span_loops.h"
 #include "scene/scene_types.h"
-#include "raster/fixed_point.h"
 
 // What a render mode hands the walk:
-// - Corner: a vertex record with its ScreenPoint p and whatever attributes travel with it;
-// - Edge: the 24.8 x of an edge (member x) and the mode's attributes; a value-initialised
-//   Edge is all zero, which is the slope of an edge with dy = 0;
-// - at_corner: the edge values at a corner, slope: the per-row slopes of an edge over dy >= 1
-//   rows, advance: one row step;
-// - span: fills row y between the integer x of two edges, each with its edge values.
+// - X: the rule of the edge x (whose floor is the column the row gets);
+// - Attributes: an AttributeSet, depth first;
+// - SpanLoop: OnePixelAtATime or FourPixelGroups, with the pixel rules that loop asks for.
 template <class Mode>
-concept TriangleMode = requires(const Mode& mode, const typename Mode::Corner& corner,
-                                typename Mode::Edge& edge, std::int16_t value) {
-    { corner.p } -> std::convertible_to<ScreenPoint>;
-    { edge.x } -> std::convertible_to<std::int32_t>;
-    { Mode::at_corner(corner) } -> std::same_as<typename Mode::Edge>;
-    { Mode::slope(corner, corner, std::int32_t{1}) } -> std::same_as<typename Mode::Edge>;
-    Mode::advance(edge, edge);
-    mode.span(value, value, edge, value, edge);
+concept TriangleMode = AttributeRule<typename Mode::X> && PixelRule<Mode> &&
+                       (std::same_as<typename Mode::SpanLoop, OnePixelAtATime> ||
+                        (std::same_as<typename Mode::SpanLoop, FourPixelGroups> &&
+                         GroupPixelRule<Mode>));
+
+// A vertex with its values in the order of the mode's attribute set.
+template <class Mode>
+struct TriangleCorner {
+    ScreenPoint p;
+    typename Mode::Attributes::Corner values;
 };
 
-// Integer column of an edge: the floor of its 24.8 x, kept as a 16-bit value. Edge x never
-// leaves the range of its two corners (slopes truncate toward zero), so the cast never wraps.
-template <class Edge>
-std::int16_t edge_column(const Edge& edge) {
-    return static_cast<std::int16_t>(fixed_floor(edge.x));
+// Fills row y between the edge columns xa and xb (either order), a the values at xa and b
+// those at xb, with the mode's span loop or the one given.
+template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
+void draw_span(const Mode& mode, std::int16_t y, std::int16_t xa,
+               const typename Mode::Attributes::End& a, std::int16_t xb,
+               const typename Mode::Attributes::End& b, std::uint32_t* color_buffer,
+               std::int32_t* depth_buffer) {
+    using Attributes = typename Mode::Attributes;
+    fill_span<Attributes>(y, xa, a, xb, b,
+                          [&](std::ptrdiff_t first, std::int32_t count,
+                              const typename Attributes::End& left,
+                              const typename Attributes::Steps& steps) {
+                              Loop::fill(mode, color_buffer + first, depth_buffer + first, count,
+                                         Attributes::first_pixel(left), steps);
+                          });
 }
 
 template <TriangleMode Mode>
-void walk_triangle(const Mode& mode, typename Mode::Corner top, typename Mode::Corner middle,
-                   typename Mode::Corner bottom) {
-    using Edge = typename Mode::Edge;
+void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mode> middle,
+                   TriangleCorner<Mode> bottom, std::uint32_t* color_buffer,
+                   std::int32_t* depth_buffer) {
+    using X = typename Mode::X;
+    using Attributes = typename Mode::Attributes;
+    struct Edge {
+        typename X::Edge x;
+        typename Attributes::Edge values;
+    };
 
     // After a swap of the lower pair the sort starts again from the upper pair, so a vertex
     // moved up is compared with the top one; vertices with equal y are never swapped.
@@ -53,29 +71,42 @@ void walk_triangle(const Mode& mode, typename Mode::Corner top, typename Mode::C
     if (top.p.x < 0 && middle.p.x < 0 && bottom.p.x < 0) return;
     if (top.p.y < 0 && middle.p.y < 0 && bottom.p.y < 0) return;
 
-    const auto slope_of = [](const typename Mode::Corner& a, const typename Mode::Corner& b) {
+    // An edge with dy = 0 gets zero slopes without a division.
+    const auto slope_of = [](const TriangleCorner<Mode>& a, const TriangleCorner<Mode>& b) {
         const std::int32_t dy = b.p.y - a.p.y;
-        return dy == 0 ? Edge{} : Mode::slope(a, b, dy);
+        return dy == 0 ? Edge{} : Edge{X::slope(a.p.x, b.p.x, dy), Attributes::slope(a.values, b.values, dy)};
+    };
+    const auto at_corner = [](const TriangleCorner<Mode>& c) {
+        return Edge{X::at_corner(c.p.x), Attributes::at_corner(c.values)};
     };
     const Edge long_slope = slope_of(top, bottom);
     const Edge upper_slope = slope_of(top, middle);
     const Edge lower_slope = slope_of(middle, bottom);
 
-    Edge long_edge = Mode::at_corner(top);
+    Edge long_edge = at_corner(top);
     Edge short_edge = long_edge;
+    // Edge x never leaves the range of its two corners (slopes truncate toward zero), so the
+    // floor of it always fits the 16-bit column.
+    const auto column = [](const Edge& edge) {
+        return static_cast<std::int16_t>(fixed_floor(edge.x));
+    };
+    const auto advance = [](Edge& edge, const Edge& slope) {
+        edge = {X::advance(edge.x, slope.x), Attributes::advance(edge.values, slope.values)};
+    };
     // Rows from first to last - 1: the top row of a triangle is drawn, its bottom row is not.
     // Rows outside the view are walked too; the span discards them.
     const auto walk_rows = [&](std::int32_t first, std::int32_t last, const Edge& short_slope) {
         for (std::int32_t y = first; y < last; ++y) {
-            mode.span(static_cast<std::int16_t>(y), edge_column(long_edge), long_edge,
-                      edge_column(short_edge), short_edge);
-            Mode::advance(long_edge, long_slope);
-            Mode::advance(short_edge, short_slope);
+            draw_span(mode, static_cast<std::int16_t>(y), column(long_edge),
+                      Attributes::hand_over(long_edge.values), column(short_edge),
+                      Attributes::hand_over(short_edge.values), color_buffer, depth_buffer);
+            advance(long_edge, long_slope);
+            advance(short_edge, short_slope);
         }
     };
     walk_rows(top.p.y, middle.p.y, upper_slope);
     // The short edge restarts exactly at the middle vertex rather than running on from the
     // upper half, so the truncation of the upper slope does not carry into the lower half.
-    short_edge = Mode::at_corner(middle);
+    short_edge = at_corner(middle);
     walk_rows(middle.p.y, bottom.p.y, lower_slope);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "raster/line_pixels.h"
@@ -13,9 +14,12 @@ constexpr std::uint32_t background = 0x12345678;
 constexpr std::uint32_t green = 0x0000FF00;
 
 struct PlainLineCase {
+    const char* name;
     int x0, y0, x1, y1;
     PixelSet expected;
 };
+
+void PrintTo(const PlainLineCase& c, std::ostream* out) { *out << c.name; }
 
 // Columns x_first to x_last of rows y_first to y_last.
 PixelSet block(int x_first, int x_last, int y_first, int y_last) {
@@ -53,16 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, PlainLinePixels,
     testing::Values(
         // The last row stops one short of the bottom end point: (10, 1) is not written.
-        PlainLineCase{0, 0, 10, 1, joined({block(0, 4, 0, 0), block(5, 9, 1, 1)})},
+        PlainLineCase{"ShallowDown", 0, 0, 10, 1, joined({block(0, 4, 0, 0), block(5, 9, 1, 1)})},
         // The top end point (10, 0) is not written either.
-        PlainLineCase{10, 0, 0, 1, joined({block(5, 9, 0, 0), block(0, 4, 1, 1)})},
+        PlainLineCase{"ShallowFromTheRight", 10, 0, 0, 1,
+                      joined({block(5, 9, 0, 0), block(0, 4, 1, 1)})},
         // Steep enough for single-pixel rows: both end points are written.
-        PlainLineCase{0, 0, 2, 10,
+        PlainLineCase{"Steep", 0, 0, 2, 10,
                       joined({block(0, 0, 0, 2), block(1, 1, 3, 8), block(2, 2, 9, 10)})},
-        PlainLineCase{3, 3, 3, 6, block(3, 3, 3, 6)},
+        // The start lies just under half a pixel right of the column's left edge: with half
+        // a pixel or more the second row would start at column 1.
+        PlainLineCase{"OneByOneStaysInColumn0", 0, 0, 1, 1, PixelSet{{0, 0}, {0, 1}}},
+        PlainLineCase{"Vertical", 3, 3, 3, 6, block(3, 3, 3, 6)},
         // A horizontal line omits its right-most end point.
-        PlainLineCase{5, 2, 1, 2, block(1, 4, 2, 2)},
-        PlainLineCase{4, 4, 4, 4, PixelSet{{4, 4}}}));
+        PlainLineCase{"Horizontal", 5, 2, 1, 2, block(1, 4, 2, 2)},
+        PlainLineCase{"ZeroLength", 4, 4, 4, 4, PixelSet{{4, 4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlainLine, StaysInsideTheRectangleOfItsEndsAndCoversEveryRow) {
     constexpr int width = 64;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene_store.h"
+#include "scene/view_constants.h"
 #include "raster/fixed_point.h"
 
 // A row's covered columns first to last, both included.
@@ -29,6 +30,7 @@ inline std::ostream& operator<<(std::ostream& out, const RowCover& row) {
     return out << "row " << row.y << ": " << row.first << ".." << row.last;
 }
 
+// Depth is the type the cells hold the bits of: 24.8 integers, or single-precision floats.
 template <class Depth>
 class GuardedView {
 public:
@@ -40,16 +42,20 @@ public:
     explicit GuardedView(Depth clear_depth)
         : colors_(view_pixels + 2 * guard_cells), depths_(view_pixels + 2 * guard_cells) {
         std::memset(colors_.data(), guard_byte, colors_.size() * sizeof(std::uint32_t));
-        std::memset(depths_.data(), guard_byte, depths_.size() * sizeof(Depth));
+        std::memset(depths_.data(), guard_byte, depths_.size() * sizeof(std::int32_t));
         std::fill_n(colors(), view_pixels, background);
-        std::fill_n(depths(), view_pixels, clear_depth);
+        std::fill_n(depths(), view_pixels, std::bit_cast<std::int32_t>(clear_depth));
     }
 
     std::uint32_t* colors() { return colors_.data() + guard_cells; }
-    Depth* depths() { return depths_.data() + guard_cells; }
+    std::int32_t* depths() { return depths_.data() + guard_cells; }
     std::uint32_t color(int x, int y) const { return colors_[guard_cells + y * view_width + x]; }
-    Depth depth(int x, int y) const { return depths_[guard_cells + y * view_width + x]; }
-    void set_depth(int x, int y, Depth depth) { depths()[y * view_width + x] = depth; }
+    Depth depth(int x, int y) const {
+        return std::bit_cast<Depth>(depths_[guard_cells + y * view_width + x]);
+    }
+    void set_depth(int x, int y, Depth depth) {
+        depths()[y * view_width + x] = std::bit_cast<std::int32_t>(depth);
+    }
     void set_color(int x, int y, std::uint32_t color) { colors()[y * view_width + x] = color; }
 
     bool guards_intact() const {
@@ -78,16 +84,15 @@ public:
 
     // Bit for bit the same colour and depth cells, guards included.
     bool operator==(const GuardedView& other) const {
-        return colors_ == other.colors_ && std::memcmp(depths_.data(), other.depths_.data(),
-                                                       depths_.size() * sizeof(Depth)) == 0;
+        return colors_ == other.colors_ && depths_ == other.depths_;
     }
 
     bool row_equals(const GuardedView& other, int y) const {
         const std::ptrdiff_t first = guard_cells + std::ptrdiff_t{y} * view_width;
         return std::equal(colors_.begin() + first, colors_.begin() + first + view_width,
                           other.colors_.begin() + first) &&
-               std::memcmp(depths_.data() + first, other.depths_.data() + first,
-                           view_width * sizeof(Depth)) == 0;
+               std::equal(depths_.begin() + first, depths_.begin() + first + view_width,
+                          other.depths_.begin() + first);
     }
 
 private:
@@ -99,7 +104,7 @@ private:
     }
 
     std::vector<std::uint32_t> colors_;
-    std::vector<Depth> depths_;
+    std::vector<std::int32_t> depths_;
 };
 
 // A span loop under test, named for the test's name: the four-pixel loop or its twin.
