@@ -43,10 +43,12 @@ void draw_candidate(const Mode& mode, std::uint32_t* color, std::int32_t* depth,
 // that draw one pixel at a time, and the twin that checks the four-pixel loop.
 struct OnePixelAtATime {
     template <PixelRule Mode>
-    static void fill(const Mode& mode, std::uint32_t* colors, std::int32_t* depths,
+    static void fill(const Mode& given, std::uint32_t* colors, std::int32_t* depths,
                      std::int32_t count, const typename Mode::Attributes::Pixel& first,
                      const typename Mode::Attributes::Steps& steps) {
         using Attributes = typename Mode::Attributes;
+        // A copy that no pixel store can reach, so its colours and maps stay in registers.
+        const Mode mode = given;
         for (std::int32_t i = 0; i < count; ++i) {
             draw_candidate(mode, colors + i, depths + i, Attributes::at_pixel(first, steps, i));
         }
@@ -59,10 +61,11 @@ struct OnePixelAtATime {
 // cells.
 struct FourPixelGroups {
     template <GroupPixelRule Mode>
-    static void fill(const Mode& mode, std::uint32_t* colors, std::int32_t* depths,
+    static void fill(const Mode& given, std::uint32_t* colors, std::int32_t* depths,
                      std::int32_t count, const typename Mode::Attributes::Pixel& first,
                      const typename Mode::Attributes::Steps& steps) {
         using Attributes = typename Mode::Attributes;
+        const Mode mode = given;  // out of reach of the pixel stores, as above
         typename Attributes::Lanes lanes = Attributes::lane_ramps(first, steps);
         const typename Attributes::Lanes strides = Attributes::four_steps(steps);
         std::int32_t i = 0;

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "scene/scene_store.h"
+#include "scene/view_constants.h"
 #include "raster/depth_line_stepping.h"
 #include "raster/fixed_point.h"
 #include "raster/gouraud_line_shading.h"
@@ -35,9 +36,12 @@ GouraudCorner end_at(int x, int y, int z = 1000, int red = 10, int green = 20, i
 }
 
 struct LineCase {
+    const char* name;
     int xa, ya, xb, yb;
     PixelSet expected;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class DepthTestedLinePixels : public testing::TestWithParam<LineCase> {};
 
@@ -57,21 +61,22 @@ TEST_P(DepthTestedLinePixels, DrawsTheListedPixelsInEitherEndOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Classes, DepthTestedLinePixels,
     testing::Values(
-        LineCase{0, 0, 4, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},                   // horizontal
-        LineCase{0, 0, 2, 5, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}},           // steep
-        LineCase{5, 0, 0, 2, {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {4, 0}}},           // shallow
-        LineCase{0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}}},                           // diagonal up
-        LineCase{1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},                           // diagonal down
-        LineCase{2, 5, 2, 1, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},                   // vertical
-        LineCase{899, 599, 897, 599, {{897, 599}, {898, 599}}},                   // last row
-        LineCase{899, 0, 899, 2, {{899, 0}, {899, 1}}},                           // last column
+        LineCase{"Horizontal", 0, 0, 4, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        LineCase{"Steep", 0, 0, 2, 5, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}},
+        LineCase{"Shallow", 5, 0, 0, 2, {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {4, 0}}},
+        LineCase{"DiagonalUp", 0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}}},
+        LineCase{"DiagonalDown", 1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
+        LineCase{"Vertical", 2, 5, 2, 1, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+        LineCase{"LastRow", 899, 599, 897, 599, {{897, 599}, {898, 599}}},
+        LineCase{"LastColumn", 899, 0, 899, 2, {{899, 0}, {899, 1}}},
         // No clipping: a line with an end outside the view draws nothing at all.
-        LineCase{7, 7, 7, 7, {}},           // both ends equal
-        LineCase{890, 5, 900, 5, {}},       // x = 900
-        LineCase{5, 590, 5, 600, {}},       // y = 600
-        LineCase{-1, 5, 10, 5, {}},         // negative x
-        LineCase{5, -1, 5, 10, {}},         // negative y
-        LineCase{-32768, 0, 0, 0, {}}));    // overflowed projection
+        LineCase{"BothEndsEqual", 7, 7, 7, 7, {}},
+        LineCase{"EndAtX900", 890, 5, 900, 5, {}},
+        LineCase{"EndAtY600", 5, 590, 5, 600, {}},
+        LineCase{"NegativeX", -1, 5, 10, 5, {}},
+        LineCase{"NegativeY", 5, -1, 5, 10, {}},
+        LineCase{"OverflowedProjection", -32768, 0, 0, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GouraudLine, StepsTheDepthFromTheStartEndAndNeverDrawsTheFarEnd) {
     for (const bool left_first : {true, false}) {
