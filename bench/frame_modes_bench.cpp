@@ -6,13 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "scene/scene_store.h"
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
 #include "raster/fixed_point.h"
-#include "shading/light_maps.h"
-#include "shading/lights.h"
-#include "shading/normals.h"
+#include "scene/scene_store.h"
+#include "shading/scene_preparation.h"
 
 namespace {
 
@@ -23,12 +21,8 @@ std::unique_ptr<SceneStore> prepared_sample_model() {
     auto store = make_scene_store();
     if (!load_model_file(*store, sample_model)) return nullptr;
     read_model_file(*store);
-    normalise_mesh(store->model_vertices, store->vertex_count);
-    compute_face_normals(*store);
-    compute_vertex_normals(*store);
-    normalise_light_directions(*store);
-    build_spot_map(*store);
-    build_light_map(*store);
+    prepare_new_mesh(*store);
+    relight(*store);
     return store;
 }
 

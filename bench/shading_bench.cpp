@@ -8,7 +8,7 @@
 #include "shading/light_maps.h"
 #include "shading/lights.h"
 #include "shading/normals.h"
-#include "random_mesh.h"
+#include "support/random_mesh.h"
 
 namespace {
 

@@ -14,6 +14,7 @@ enum class StartUpOutcome {
     read_failed,  // the model file could not be opened or read (the user has been told)
 };
 
+// The program's own text, shown as it stands ("an 3d" included), like the mode names.
 inline constexpr const char* read_error_text = "Not an 3d object file or read error.";
 
 // With a model path the dialog is skipped and the current folder stays as it is; without one

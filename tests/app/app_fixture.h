@@ -4,32 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "platform/headless/headless_platform.h"
+#include "scene/scene_store.h"
 #include "small_model_file.h"
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quoravel-app-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+#include "support/scratch_folder.h"
 
 inline constexpr std::uint16_t test_seed = 0x1234;
 
@@ -45,7 +29,7 @@ protected:
         ASSERT_EQ(start_up(*store, *platform, model_path.string()), StartUpOutcome::ready);
     }
 
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path model_path;
     std::unique_ptr<SceneStore> store = make_scene_store();
     std::unique_ptr<HeadlessPlatform> platform;

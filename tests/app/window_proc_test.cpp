@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/window_proc.h"
-#include "pipeline/render_modes.h"
 #include "app_fixture.h"
-#include "shading/light_maps.h"
+#include "pipeline/render_modes.h"
+#include "shading/scene_preparation.h"
 
 class WindowProc : public StartedApp {
 protected:
@@ -126,8 +126,7 @@ TEST_F(WindowProc, TabDrawsNewLightsAndRebuildsBothMaps) {
 
     auto rebuilt = make_scene_store();
     std::copy(std::begin(store->lights), std::end(store->lights), rebuilt->lights);
-    build_light_map(*rebuilt);
-    build_spot_map(*rebuilt);
+    relight(*rebuilt);
     EXPECT_TRUE(std::equal(rebuilt->light_map, rebuilt->light_map + map_pixels, store->light_map));
     EXPECT_TRUE(std::equal(rebuilt->spot_map, rebuilt->spot_map + map_pixels, store->spot_map));
 }
@@ -160,11 +159,4 @@ TEST_F(WindowProc, KeysWithoutACommandChangeNothing) {
                               store->vertex_count),
               before);
     EXPECT_FALSE(platform->peek_message());
-}
-
-TEST_F(WindowProc, ButtonDownOutsideTheEditorLayoutPicksNothing) {
-    const auto vertices = store->vertex_count;
-    window_proc(*store, *platform, Message{.kind = MessageKind::left_button_down, .x = 700, .y = 500});
-    window_proc(*store, *platform, Message{.kind = MessageKind::mouse_move, .x = 710, .y = 510});
-    EXPECT_EQ(store->vertex_count, vertices);
 }

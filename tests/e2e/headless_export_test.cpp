@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene_store.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
 #include "model/model_writers.h"
 #include "model/read_3ds.h"
 #include "model/read_asc.h"
 #include "platform/headless/headless_platform.h"
-#include "program_run.h"
+#include "scene/scene_store.h"
+#include "support/child_program.h"
+#include "support/file_contents.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -63,14 +65,14 @@ ExportedFiles exported_in_process(int f2_presses) {
 ExportedFiles export_with_f8(const std::filesystem::path& folder, int f2_presses) {
     std::string keys;
     for (int i = 0; i < f2_presses; ++i) keys += "F2 ";
-    const ProgramRun run = run_program(program,
+    const ChildProgramRun run = run_child_program(program,
                                        {"--headless", "--frames", std::to_string(f2_presses + 1), "--keys",
                                         keys + "F8", sample_model.string()},
                                        folder);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "object.asc"));
     EXPECT_TRUE(std::filesystem::exists(folder / "object.3ds"));
-    return {read_file(folder / "object.asc"), read_file(folder / "object.3ds")};
+    return {file_contents(folder / "object.asc"), file_contents(folder / "object.3ds")};
 }
 
 TEST(HeadlessExport, F8WritesTheCurrentObjectIntoTheCurrentFolder) {

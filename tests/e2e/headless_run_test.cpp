@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "app/frame_dump.h"
-#include "scene/scene_store.h"
+#include "app/main_loop.h"
 #include "app/start_up.h"
-#include "app/window_proc.h"
-#include "pipeline/render_frame.h"
 #include "platform/headless/headless_platform.h"
-#include "program_run.h"
+#include "scene/scene_store.h"
+#include "support/child_program.h"
+#include "support/file_contents.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ constexpr std::size_t frame_bytes = 900 * 600 * 4;
 
 class HeadlessProgram : public testing::Test {
 protected:
-    ProgramRun run(std::vector<std::string> arguments) {
+    ChildProgramRun run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--headless", "--out", folder.path().string()});
         arguments.push_back(sample_model.string());
-        return run_program(program, arguments, folder.path());
+        return run_child_program(program, arguments, folder.path());
     }
-    std::string dump(const std::string& name) const { return read_file(folder.path() / name); }
+    std::string dump(const std::string& name) const { return file_contents(folder.path() / name); }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -42,23 +43,36 @@ protected:
     ScratchFolder folder;
 };
 
-// The frame the program must have dumped at each iteration, rendered here by the same
-// routines: start-up, then per iteration render_frame, the counter step and the one message.
-std::vector<std::string> frames_in_process(std::uint16_t seed, const std::vector<Message>& keys, int iterations) {
+// Keeps the frame of every iteration, as the program dumps it, for a fixed number of iterations.
+class FrameRecorder final : public LoopObserver {
+public:
+    explicit FrameRecorder(std::uint64_t iterations) : iterations_(iterations) {}
+
+    bool may_start(std::uint64_t iteration) override { return iteration < iterations_; }
+    void frame_rendered(std::uint64_t, const SceneStore& store) override {
+        std::string frame(frame_bytes, '\0');
+        // This machine is little-endian: the bytes are those of the dump.
+        std::memcpy(frame.data(), store.color_buffer, frame_bytes);
+        frames.push_back(std::move(frame));
+    }
+
+    std::vector<std::string> frames;
+
+private:
+    std::uint64_t iterations_;
+};
+
+// The frames the program must have dumped, made here by the same start-up and main loop on
+// the headless platform with the same keys, one per iteration.
+std::vector<std::string> frames_in_process(std::uint16_t seed, const std::vector<Message>& keys,
+                                           int iterations) {
     auto store = make_scene_store();
     store->fixed_random_seed = seed;
-    HeadlessPlatform platform;
+    HeadlessPlatform platform(std::vector<ScriptedInput>(keys.begin(), keys.end()));
     EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
-    std::vector<std::string> frames;
-    for (int i = 0; i < iterations; ++i) {
-        render_frame(*store);
-        std::string frame(frame_bytes, '\0');
-        std::memcpy(frame.data(), store->color_buffer, frame_bytes);  // this machine is little-endian
-        frames.push_back(std::move(frame));
-        store->frame_counter = (store->frame_counter + 1) % 256;
-        if (i < static_cast<int>(keys.size())) window_proc(*store, platform, keys[i]);
-    }
-    return frames;
+    FrameRecorder recorder(iterations);
+    EXPECT_EQ(main_loop(*store, platform, recorder), 0);
+    return recorder.frames;
 }
 
 Message key(std::uint32_t code) { return Message{.kind = MessageKind::key_down, .key = code}; }
@@ -102,13 +116,14 @@ TEST_F(HeadlessProgram, FramesEqualTheSameRoutinesRunInProcess) {
                   .exit_code,
               0);
     const auto expected = frames_in_process(77, keys, iterations);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(iterations));
     for (int i = 0; i < iterations; ++i) {
         EXPECT_TRUE(dump(frame_dump_name(i)) == expected[i]) << "iteration " << i;
     }
 }
 
 TEST_F(HeadlessProgram, StatsFollowStartUpAndEveryHandledF2) {
-    const ProgramRun result = run({"--stats", "--frames", "5", "--keys", "F2 SPACE F2 F2"});
+    const ChildProgramRun result = run({"--stats", "--frames", "5", "--keys", "F2 SPACE F2 F2"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
 
     auto store = make_scene_store();
@@ -121,13 +136,14 @@ TEST_F(HeadlessProgram, StatsFollowStartUpAndEveryHandledF2) {
 }
 
 TEST_F(HeadlessProgram, NothingIsDrawnAfterTheFrameThatFollowsEscape) {
-    const ProgramRun result = run({"--frames", "6", "--keys", "ESC SPACE", "--dump", "0,1,2,3", "--dump-window", "1,2"});
+    const ChildProgramRun result = run(
+        {"--frames", "6", "--keys", "ESC SPACE", "--dump", "0,1,2,3", "--dump-window", "1,2"});
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(files(), (std::vector<std::string>{"frame-0000.bgra", "frame-0001.bgra", "window-0001.png"}));
 }
 
 TEST_F(HeadlessProgram, FewerIterationsThanKeysLeaveTheRestUnhandled) {
-    const ProgramRun result = run({"--stats", "--frames", "1", "--keys", "F2 F2"});
+    const ChildProgramRun result = run({"--stats", "--frames", "1", "--keys", "F2 F2"});
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2);  // start-up and the first F2
 }
@@ -146,7 +162,7 @@ TEST_F(HeadlessProgram, RefusalsEndWithAMessageAndANonZeroCode) {
         {{"--headless"}, "MODEL"},
     };
     for (const Case& c : cases) {
-        const ProgramRun result = run_program(program, c.arguments, folder.path());
+        const ChildProgramRun result = run_child_program(program, c.arguments, folder.path());
         EXPECT_NE(result.exit_code, 0) << c.message;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
@@ -155,9 +171,10 @@ TEST_F(HeadlessProgram, RefusalsEndWithAMessageAndANonZeroCode) {
 TEST_F(HeadlessProgram, AnOutputFolderThatCannotBeMadeFailsTheRun) {
     const std::filesystem::path blocker = folder.path() / "file";
     std::ofstream(blocker) << "x";
-    const ProgramRun result =
-        run_program(program, {"--headless", "--dump", "0", "--out", (blocker / "sub").string(), sample_model.string()},
-                    folder.path());
+    const ChildProgramRun result = run_child_program(
+        program,
+        {"--headless", "--dump", "0", "--out", (blocker / "sub").string(), sample_model.string()},
+        folder.path());
     EXPECT_NE(result.exit_code, 0);
     EXPECT_NE(result.err.find("sub"), std::string::npos) << result.err;
 }

@@ -25,13 +25,13 @@ Buffers render(SceneStore& store) {
             {store.depth_buffer, store.depth_buffer + view_pixels}};
 }
 
-bool float_depth(std::uint8_t mode) { return mode == 10; }
+bool float_depth(RenderMode mode) { return mode == RenderMode::flat_shading_float_depth; }
 
-std::int32_t clear_cell(std::uint8_t mode) {
+std::int32_t clear_cell(RenderMode mode) {
     return float_depth(mode) ? std::bit_cast<std::int32_t>(depth_clear_float) : depth_clear_fixed;
 }
 
-bool nearer(std::int32_t a, std::int32_t b, std::uint8_t mode) {
+bool nearer(std::int32_t a, std::int32_t b, RenderMode mode) {
     return float_depth(mode) ? std::bit_cast<float>(a) < std::bit_cast<float>(b) : a < b;
 }
 
@@ -51,12 +51,12 @@ const Probe frame_zero_probes[] = {
     {560, 385, 950, "face 3 alone"},
 };
 
-class ParallelFaces : public testing::TestWithParam<std::uint8_t> {};
+class ParallelFaces : public testing::TestWithParam<RenderMode> {};
 
 // A face parallel to the view keeps its projected depth across every pixel, exactly: x 256 in
 // 24.8 cells, the single-precision value itself in the float cells of mode 10.
 TEST_P(ParallelFaces, HoldTheirProjectedDepthAndTheClearValueLiesElsewhere) {
-    const std::uint8_t mode = GetParam();
+    const RenderMode mode = GetParam();
     auto store = make_hand_made_scene(mode, 0);
     render_frame(*store);
     for (const Probe& probe : frame_zero_probes) {
@@ -71,23 +71,28 @@ TEST_P(ParallelFaces, HoldTheirProjectedDepthAndTheClearValueLiesElsewhere) {
             EXPECT_EQ(cell, probe.depth * 256) << probe.what;
         }
     }
-    if (mode == 10) {
+    if (float_depth(mode)) {
         EXPECT_EQ(store->depth_buffer[20 * view_width + 20], 0x45BB80CD);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TriangleModes, ParallelFaces, testing::Values(1, 2, 10));
+using enum RenderMode;
+
+INSTANTIATE_TEST_SUITE_P(TriangleModes, ParallelFaces,
+                         testing::Values(flat_shading, gouraud_shading, flat_shading_float_depth),
+                         RenderModeCaseName());
 
 // Where two faces meet at equal depth the one drawn first stays: face 1 shows its own flat
 // colour where face 3 overlaps it.
 TEST(FlatFaces, OfTwoAtEqualDepthTheFirstDrawnStays) {
-    for (const std::uint8_t mode : {1, 10}) {
+    for (const RenderMode mode : {RenderMode::flat_shading, RenderMode::flat_shading_float_depth}) {
+        SCOPED_TRACE(render_mode_case_name(mode));
         auto store = make_hand_made_scene(mode, 0);
         render_frame(*store);
         const std::uint32_t face_1 = store->color_buffer[380 * view_width + 440];
         const std::uint32_t face_3 = store->color_buffer[385 * view_width + 560];
-        ASSERT_NE(face_1, face_3) << "mode " << int(mode);
-        EXPECT_EQ(store->color_buffer[390 * view_width + 470], face_1) << "mode " << int(mode);
+        ASSERT_NE(face_1, face_3);
+        EXPECT_EQ(store->color_buffer[390 * view_width + 470], face_1);
     }
 }
 
@@ -151,6 +156,10 @@ TEST_P(NearestSurface, EveryDrawnCellHoldsADepthOfTheMesh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DepthTestedModes, NearestSurface,
-                         testing::ValuesIn(mode_frame_cases({1, 2, 9, 10}, {0, 40, 200})), mode_frame_case_name);
+                         testing::ValuesIn(mode_frame_cases(
+                             {flat_shading, gouraud_shading, gouraud_line,
+                              flat_shading_float_depth},
+                             {0, 40, 200})),
+                         ModeFrameCaseName());
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "frame_png_files.h"
+#include "support/frame_png_files.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "e2e/program_run.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

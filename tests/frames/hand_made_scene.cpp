@@ -1,7 +1,6 @@
 #include "hand_made_scene.h"
 
-#include "shading/light_maps.h"
-#include "shading/lights.h"
+#include "shading/scene_preparation.h"
 
 namespace {
 
@@ -56,18 +55,13 @@ void place_hand_made_mesh(SceneStore& store) {
     }
 }
 
-void light_with_stored_lights(SceneStore& store) {
-    normalise_light_directions(store);
-    build_spot_map(store);
-    build_light_map(store);
-}
-
-std::unique_ptr<SceneStore> make_hand_made_scene(std::uint8_t render_mode, std::uint32_t frame_counter) {
+std::unique_ptr<SceneStore> make_hand_made_scene(RenderMode render_mode,
+                                                 std::uint32_t frame_counter) {
     auto store = make_scene_store();
     store->view_scale = 1.0f;
-    store->render_mode = static_cast<RenderMode>(render_mode);
+    store->render_mode = render_mode;
     store->frame_counter = frame_counter;
     place_hand_made_mesh(*store);
-    light_with_stored_lights(*store);
+    relight(*store);
     return store;
 }

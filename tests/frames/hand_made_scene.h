@@ -22,8 +22,7 @@
 
 void place_hand_made_mesh(SceneStore& store);
 
-// The stored lights made unit length and baked into both maps, as start-up does.
-void light_with_stored_lights(SceneStore& store);
-
-// A store holding the lit mesh, set to draw the given mode at the given frame.
-std::unique_ptr<SceneStore> make_hand_made_scene(std::uint8_t render_mode, std::uint32_t frame_counter);
+// A store holding the mesh lit by the stored lights as start-up lights it, set to draw the
+// given mode at the given frame.
+std::unique_ptr<SceneStore> make_hand_made_scene(RenderMode render_mode,
+                                                 std::uint32_t frame_counter);

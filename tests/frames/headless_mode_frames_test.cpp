@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/frame_dump.h"
-#include "scene/scene_store.h"
 #include "app/start_up.h"
-#include "e2e/program_run.h"
 #include "platform/headless/headless_platform.h"
+#include "scene/scene_store.h"
+#include "support/child_program.h"
+#include "support/file_contents.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ std::string keys_for(int f2_presses, std::uint8_t mode) {
 }
 
 Frame read_dump(const std::filesystem::path& path) {
-    const std::string bytes = read_file(path);
+    const std::string bytes = file_contents(path);
     Frame frame(view_pixels);
     EXPECT_EQ(bytes.size(), frame.size() * 4) << path;
     std::memcpy(frame.data(), bytes.data(), std::min(bytes.size(), frame.size() * 4));  // little-endian
@@ -62,7 +64,7 @@ Frame read_dump(const std::filesystem::path& path) {
 
 ModeFrames run_to_mode(const ObjectSource& source, std::uint8_t mode) {
     ScratchFolder folder;
-    const ProgramRun run = run_program(
+    const ChildProgramRun run = run_child_program(
         program,
         {"--headless", "--seed", std::to_string(seed), "--frames", std::to_string(second_dump + 1), "--keys",
          keys_for(source.f2_presses, mode), "--dump", std::to_string(first_dump) + "," + std::to_string(second_dump),

@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "frame_png_files.h"
 #include "hand_made_scene.h"
 #include "mode_frame_case.h"
 #include "pipeline/render_frame.h"
-#include "platform/png_writer.h"
+#include "support/frame_png_files.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ const std::filesystem::path difference_folder = QUORAVEL_FRAMES_OUT_DIR;
 
 std::string reference_name(const ModeFrameCase& c) {
     char name[64];
-    std::snprintf(name, sizeof name, "hand-made-mode-%02d-frame-%03u.png", c.mode, c.frame_counter);
+    std::snprintf(name, sizeof name, "hand-made-mode-%02d-frame-%03u.png", static_cast<int>(c.mode),
+                  c.frame_counter);
     return name;
 }
 
@@ -67,15 +67,22 @@ TEST_P(ReferenceFrame, MatchesTheCommittedFrameBitForBit) {
 
     std::filesystem::create_directories(difference_folder);
     const std::filesystem::path difference = difference_folder / reference_name(c);
-    const PngWriteResult written = write_png(difference.string(), difference_image(expected.pixels, actual).data(),
-                                             view_width, view_height);
+    const std::string error =
+        write_difference_png(difference, expected.pixels, actual, view_width, view_height);
     ADD_FAILURE() << differing << " pixels differ from " << reference.string() << "; the first at ("
                   << first % view_width << ", " << first / view_width << "): expected "
-                  << describe_pixel(expected.pixels, first) << ", drawn " << describe_pixel(actual, first) << "; "
-                  << (written.written ? "difference image: " + difference.string() : written.error);
+                  << describe_pixel(expected.pixels, first) << ", drawn "
+                  << describe_pixel(actual, first) << "; "
+                  << (error.empty() ? "difference image: " + difference.string() : error);
 }
 
-INSTANTIATE_TEST_SUITE_P(HandMadeMesh, ReferenceFrame, testing::ValuesIn(mode_frame_cases({1, 2, 9, 10, 13}, {0, 40})),
-                         mode_frame_case_name);
+using enum RenderMode;
+
+INSTANTIATE_TEST_SUITE_P(HandMadeMesh, ReferenceFrame,
+                         testing::ValuesIn(mode_frame_cases(
+                             {flat_shading, gouraud_shading, gouraud_line,
+                              flat_shading_float_depth, simple_line},
+                             {0, 40})),
+                         ModeFrameCaseName());
 
 }  // namespace

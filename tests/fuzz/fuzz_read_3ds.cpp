@@ -1,13 +1,13 @@
 // Fuzzing harness of the 3DS reader: fed directly, and again through the kind test and
 // read_model_file like a loaded file.
-#include "mesh_checks.h"
+#include "fuzz_harness.h"
 #include "model/model_file.h"
 #include "model/model_kind.h"
 #include "model/read_3ds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SceneStore& store = fuzz_store();
-    const ExactCopy input(data, size);
+    const ExactCopy input({data, size});
     read_3ds(input.span(), store);
     check_mesh(store);
 

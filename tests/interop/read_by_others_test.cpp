@@ -13,11 +13,13 @@
 #include <sstream>
 #include <string>
 
-#include "scene/scene_store.h"
 #include "model/builtin_objects.h"
 #include "model/export_file.h"
 #include "model/export_sample.h"
 #include "model/model_writers.h"
+#include "scene/scene_store.h"
+#include "support/case_names.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -43,29 +45,22 @@ void make_random_mesh(SceneStore& store) {
 }
 
 struct MeshCase {
-    const char* name;
+    const char* what;
     void (*make)(SceneStore&);
 };
 
-void PrintTo(const MeshCase& mesh, std::ostream* out) { *out << mesh.name; }
-
-std::string case_name(const testing::TestParamInfo<MeshCase>& info) { return info.param.name; }
+void PrintTo(const MeshCase& mesh, std::ostream* out) { *out << mesh.what; }
 
 class ReadByOthers : public testing::TestWithParam<MeshCase> {
 protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "quoravel-interop-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        folder_ = name;
         store_ = make_scene_store();
         GetParam().make(*store_);
         ASSERT_TRUE(export_file(file().string(), build_3ds_file(*store_)));
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    fs::path file() const { return folder_.path() / "object.3ds"; }
 
-    fs::path file() const { return folder_ / "object.3ds"; }
-
-    fs::path folder_;
+    ScratchFolder folder_;
     std::unique_ptr<SceneStore> store_;
 };
 
@@ -139,9 +134,9 @@ TEST_P(ReadByOthers, AssimpCountsTheSameFaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshes, ReadByOthers,
-                         testing::Values(MeshCase{"Tetrahedron", load_tetrahedron_object},
-                                         MeshCase{"TorusKnot", build_sample_torus_knot},
-                                         MeshCase{"RandomMesh", make_random_mesh}),
-                         case_name);
+                         testing::Values(MeshCase{"tetrahedron", load_tetrahedron_object},
+                                         MeshCase{"torus knot", build_sample_torus_knot},
+                                         MeshCase{"random mesh", make_random_mesh}),
+                         CaseNameFromWhat());
 
 }  // namespace

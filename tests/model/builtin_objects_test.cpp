@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "scene/scene_store.h"
-#include "read_3ds_chunks.h"
+#include "support/mesh_expectations.h"
 
 namespace {
 

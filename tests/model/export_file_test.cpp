@@ -8,23 +8,18 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "scene/scene_store.h"
 #include "model/model_writers.h"
+#include "scene/scene_store.h"
+#include "support/file_contents.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::uint8_t> file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::uint8_t> text_bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -55,17 +50,11 @@ class ExportFolder : public testing::Test {
 protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        std::string name = (fs::temp_directory_path() / "quoravel-export-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        folder_ = name;
-        fs::current_path(folder_);
+        fs::current_path(folder.path());
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { fs::current_path(previous_); }
 
-    fs::path folder_;
+    ScratchFolder folder;
 
 private:
     fs::path previous_;
@@ -76,7 +65,7 @@ TEST_F(ExportFolder, WritesBothFilesWithTheBuiltBytes) {
     set_triangles(*store, 5);
     export_both(*store);
 
-    EXPECT_EQ(names_in(folder_), (std::set<std::string>{"object.asc", "object.3ds"}));
+    EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"object.asc", "object.3ds"}));
     EXPECT_EQ(file_bytes("object.asc"), text_bytes(build_asc_text(*store)));
     EXPECT_EQ(file_bytes("object.3ds"), build_3ds_file(*store));
     for (const char* name : {"object.asc", "object.3ds"}) {
@@ -95,7 +84,7 @@ TEST_F(ExportFolder, ExportingTwiceGivesIdenticalFiles) {
     export_both(*store);
     EXPECT_EQ(file_bytes("object.asc"), first_asc);
     EXPECT_EQ(file_bytes("object.3ds"), first_3ds);
-    EXPECT_EQ(names_in(folder_).size(), 2u);
+    EXPECT_EQ(names_in(folder.path()).size(), 2u);
 }
 
 TEST_F(ExportFolder, ANewExportReplacesAnOlderLongerFileWhole) {
@@ -130,7 +119,7 @@ TEST_F(ExportFolder, AWriteCutShortLeavesThePreviousFileAndNoTemporaryFile) {
 
     EXPECT_EQ(file_bytes("object.asc"), good_asc);
     EXPECT_EQ(file_bytes("object.3ds"), good_3ds);
-    EXPECT_EQ(names_in(folder_), (std::set<std::string>{"object.asc", "object.3ds"}));
+    EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"object.asc", "object.3ds"}));
     const std::string reason = std::strerror(EFBIG);
     EXPECT_EQ(messages, "Could not export object.asc: " + reason + "\n" +
                             "Could not export object.3ds: " + reason + "\n");
@@ -145,7 +134,7 @@ TEST_F(ExportFolder, ATargetThatIsAFolderStaysAndNoTemporaryFileRemains) {
     const std::string message = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(fs::is_directory("object.3ds"));
-    EXPECT_EQ(names_in(folder_), std::set<std::string>{"object.3ds"});
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"object.3ds"});
     EXPECT_EQ(message, "Could not export object.3ds: " + std::string(std::strerror(EISDIR)) + "\n");
 }
 
@@ -154,7 +143,7 @@ TEST_F(ExportFolder, AMissingFolderIsReportedAndNothingIsCreated) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(export_file("missing/object.asc", bytes));
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(names_in(folder_).empty());
+    EXPECT_TRUE(names_in(folder.path()).empty());
     EXPECT_EQ(message,
               "Could not export missing/object.asc: " + std::string(std::strerror(ENOENT)) + "\n");
 }

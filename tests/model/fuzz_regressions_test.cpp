@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "scene/scene_store.h"
 #include "model/model_file.h"
 #include "model/read_3ds.h"
 #include "model/read_asc.h"
-#include "read_3ds_chunks.h"
+#include "scene/scene_store.h"
+#include "support/file_contents.h"
+#include "support/mesh_expectations.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ TEST(FuzzRegressions, EveryKeptInputLeavesASoundMesh) {
     auto store = make_scene_store();
     for (const auto& path : inputs) {
         SCOPED_TRACE(path.filename().string());
-        std::ifstream in(path, std::ios::binary);
-        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes = file_bytes(path);
         read_3ds(bytes, *store);
         expect_faces_name_read_vertices(*store);
         read_asc(bytes, *store);

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "scene/scene_store.h"
 #include "model/read_3ds.h"
 #include "model/read_asc.h"
 #include "read_3ds_chunks.h"
+#include "scene/scene_store.h"
+#include "support/exact_copy.h"
+#include "support/mesh_expectations.h"
 
 namespace {
 
@@ -17,20 +19,14 @@ struct Expected {
     std::uint16_t faces;
 };
 
-// The readers see the input in a heap block of exactly its size, so that the sanitizer build
-// catches a read one byte past the end.
-void read_exactly_sized(const Bytes& input, SceneStore& store, void (*reader)(std::span<const std::uint8_t>, SceneStore&)) {
-    auto block = std::make_unique<std::uint8_t[]>(input.size());
-    std::copy(input.begin(), input.end(), block.get());
-    reader({block.get(), input.size()}, store);
-}
-
+// The readers see the input as an exact copy, so that the sanitizer build catches a read one
+// byte past the end.
 void expect_read(void (*reader)(std::span<const std::uint8_t>, SceneStore&), const Bytes& input,
                  Expected expected, SceneStore& store) {
     // A mesh left by an earlier read must not survive into the result.
     store.vertex_count = 999;
     store.face_count = 999;
-    read_exactly_sized(input, store, reader);
+    reader(ExactCopy(input).span(), store);
     EXPECT_EQ(store.vertex_count, expected.vertices);
     EXPECT_EQ(store.face_count, expected.faces);
     expect_faces_name_read_vertices(store);

@@ -10,7 +10,7 @@
 
 #include "scene/scene_store.h"
 #include "model/model_file.h"
-#include "read_3ds_chunks.h"
+#include "support/mesh_expectations.h"
 
 namespace {
 

@@ -6,32 +6,24 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-#include "scene/scene_store.h"
 #include "model/model_kind.h"
 #include "read_3ds_chunks.h"
+#include "scene/scene_store.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class ModelFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quoravel_model_file_" + std::to_string(getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::string write_file(const std::string& name, const Bytes& bytes) {
-        const auto path = folder / name;
+        const auto path = folder.path() / name;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 
-    std::filesystem::path folder;
+    ScratchFolder folder;
     std::unique_ptr<SceneStore> store = make_scene_store();
 };
 
@@ -104,7 +96,8 @@ TEST_F(ModelFile, RereadingGivesTheSameMeshAfterTheFileIsGone) {
 TEST_F(ModelFile, UnreadablePathsFailAndLeaveTheStoreUnchanged) {
     const Bytes kept = text(one_vertex_asc);
     ASSERT_TRUE(load_model_file(*store, write_file("kept.asc", kept)));
-    for (const std::string& path : {(folder / "missing.3ds").string(), folder.string(), std::string()}) {
+    for (const std::string& path :
+         {(folder.path() / "missing.3ds").string(), folder.path().string(), std::string()}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(load_model_file(*store, path));
         EXPECT_EQ(store->model_file_data, kept);

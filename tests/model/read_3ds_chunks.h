@@ -1,8 +1,5 @@
-// Builds 3DS chunk trees byte by byte for the reader tests, and checks a mesh for faces that
-// name missing vertices.
+// Builds 3DS chunk trees byte by byte for the reader tests.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
@@ -95,12 +92,3 @@ inline const std::vector<Vector3> other_triangle = {{2, 3, 4}, {5, 6, 7}, {8, 9,
 
 // A whole file with the given sub-chunks of the editor chunk.
 inline Bytes file_of(const Bytes& editor_sub_chunks) { return main_chunk(editor(editor_sub_chunks)); }
-
-inline void expect_faces_name_read_vertices(const SceneStore& store) {
-    for (std::uint32_t i = 0; i < store.face_count; ++i) {
-        const Face& f = store.faces[i];
-        ASSERT_LT(f.a, store.vertex_count) << "face " << i;
-        ASSERT_LT(f.b, store.vertex_count) << "face " << i;
-        ASSERT_LT(f.c, store.vertex_count) << "face " << i;
-    }
-}

@@ -5,8 +5,9 @@
 
 #include <bit>
 
-#include "scene/scene_store.h"
 #include "read_3ds_chunks.h"
+#include "scene/scene_store.h"
+#include "support/mesh_expectations.h"
 
 namespace {
 
@@ -65,6 +66,45 @@ TEST_F(Read3ds, SubChunksOfTheFaceListDoNotHideTheNextObject) {
     read(file_of(concat({first, mesh_object("second", other_triangle, {{1, 2, 0}})})));
     EXPECT_EQ(store->vertex_count, 6);
     expect_faces({{0, 1, 2}, {2, 1, 0}, {4, 5, 3}});
+}
+
+// After an object's face list the scan goes on from the byte after its last face record, not
+// from the end of the face list chunk: the face list's sub-chunks are then met as if they stood
+// beside the objects. An object chunk among them is read as the next object, and a sub-chunk
+// whose length runs past the face list steps over what it covers.
+TEST_F(Read3ds, TheScanGoesOnFromTheByteAfterTheLastFaceRecord) {
+    struct Case {
+        const char* what;
+        Bytes file;
+        std::uint16_t vertices;
+        std::vector<Face> faces;
+    };
+    const Bytes group_body = concat({{'m', 0}, {1, 0, 0, 0}});
+    const Bytes material_group = chunk(0x4130, group_body);
+    const Bytes second = mesh_object("second", other_triangle, {{1, 2, 0}});
+    const Bytes third = mesh_object("third", unit_triangle, {{2, 0, 1}});
+    // Its length takes in the end of the face list and the whole of the next object.
+    const Bytes group_over_second =
+        chunk_with_length(0x4130, static_cast<std::uint32_t>(material_group.size() + second.size()),
+                          group_body);
+    const auto first_with = [](const Bytes& face_list_sub_chunks) {
+        return object("first", mesh(concat({vertex_list(unit_triangle),
+                                            face_list({{0, 1, 2}}, face_list_sub_chunks)})));
+    };
+    const Case cases[] = {
+        {"an object among the sub-chunks of the face list is the next object",
+         file_of(concat({first_with(concat({material_group, second})), third})),
+         9, {{0, 1, 2}, {4, 5, 3}, {8, 6, 7}}},
+        {"a sub-chunk that runs past the face list steps over the object it covers",
+         file_of(concat({first_with(group_over_second), second, third})),
+         6, {{0, 1, 2}, {5, 3, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        read(c.file);
+        EXPECT_EQ(store->vertex_count, c.vertices);
+        expect_faces(c.faces);
+    }
 }
 
 TEST_F(Read3ds, ChunksAroundTheEditorChunkAreSteppedOverAndTheScanEndsWithTheMainChunk) {

@@ -9,7 +9,7 @@
 
 #include "scene/scene_store.h"
 #include "model/ascii_numbers.h"
-#include "read_3ds_chunks.h"
+#include "support/mesh_expectations.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/builtin_objects.h"
 #include "model/model_writers.h"
 #include "model/read_3ds.h"
-#include "random_mesh.h"
+#include "support/random_mesh.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "scene/scene_store.h"
 #include "model/model_writers.h"
 #include "model/read_asc.h"
-#include "random_mesh.h"
+#include "support/random_mesh.h"
 
 namespace {
 

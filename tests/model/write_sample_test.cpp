@@ -1,25 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "scene/scene_store.h"
 #include "model/builtin_objects.h"
 #include "model/export_sample.h"
 #include "model/model_writers.h"
 #include "model/read_3ds.h"
+#include "scene/scene_store.h"
+#include "support/file_contents.h"
 
 namespace {
 
 const char* const sample_path = QUORAVEL_SOURCE_DIR "/samples/torus_knot.3ds";
 
-std::vector<std::uint8_t> committed_sample() {
-    std::ifstream in(sample_path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::vector<std::uint8_t> committed_sample() { return file_bytes(sample_path); }
 
 TEST(SampleModel, TheCommittedFileIsTheGeneratedKnot) {
     const std::vector<std::uint8_t> committed = committed_sample();

@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
 #include "raster/line_pixels.h"
 #include "raster/simple_line.h"
+#include "scene/scene_store.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ struct NodeCase {
     std::vector<std::pair<int, int>> corners;  // one face, corners in order
     PixelSet plotted;
 };
+
+void PrintTo(const NodeCase& c, std::ostream* out) { *out << c.what; }
 
 const NodeCase node_cases[] = {
     {"all inside", {{1, 1}, {899 - 1, 300}, {450, 599}}, {{1, 1}, {898, 300}, {450, 599}}},
@@ -62,8 +65,7 @@ TEST_P(NodesOfObject, PlotsCornersUpToTheFirstOneOutside) {
                             [](std::int32_t z) { return z == 0x13880000; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, NodesOfObject, testing::ValuesIn(node_cases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Faces, NodesOfObject, testing::ValuesIn(node_cases), CaseNameFromWhat());
 
 TEST(NodesOfObject, AVertexShowsWhenAnyFaceListsItBeforeAnOffScreenCorner) {
     auto store = make_frame_store(0);
@@ -77,8 +79,19 @@ TEST(NodesOfObject, AVertexShowsWhenAnyFaceListsItBeforeAnOffScreenCorner) {
 }
 
 struct PlainEdgeCase {
+    const char* what;
     int x0, y0, x1, y1;
     bool drawn;
+};
+
+void PrintTo(const PlainEdgeCase& c, std::ostream* out) { *out << c.what; }
+
+const PlainEdgeCase plain_edge_cases[] = {
+    {"from the bottom right corner to the top left", 899, 599, 0, 0, true},
+    {"from the top left corner to the bottom right", 0, 0, 899, 599, true},
+    {"second end right of the view", 899, 599, 900, 0, false},
+    {"second end below the view", 899, 599, 0, 600, false},
+    {"first end left of the view", -1, 0, 0, 0, false},
 };
 
 class SimpleLineMode : public testing::TestWithParam<PlainEdgeCase> {};
@@ -102,12 +115,8 @@ TEST_P(SimpleLineMode, DrawsOnlyWhenBothEndsLieInTheView) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, SimpleLineMode,
-                         testing::Values(PlainEdgeCase{899, 599, 0, 0, true},
-                                         PlainEdgeCase{0, 0, 899, 599, true},
-                                         PlainEdgeCase{899, 599, 900, 0, false},
-                                         PlainEdgeCase{899, 599, 0, 600, false},
-                                         PlainEdgeCase{-1, 0, 0, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Ends, SimpleLineMode, testing::ValuesIn(plain_edge_cases),
+                         CaseNameFromWhat());
 
 TEST(SimpleLineMode, LandsInTheViewAfterAnotherTargetWasRestored) {
     auto store = make_frame_store(13);
@@ -156,17 +165,20 @@ TEST(GouraudLineMode, DrawsOnlyTheEdgeFromCorner0ToCorner1) {
 }
 
 struct NormalLookupCase {
+    const char* what;
     Vector3 normal;
     std::uint32_t element;
 };
 
+void PrintTo(const NormalLookupCase& c, std::ostream* out) { *out << c.what; }
+
 // A corner colour reads row nv (from n.y) and column nu (from n.x).
 const NormalLookupCase corner_lookups[] = {
-    {{0.0f, 0.0f, -1.0f}, 255 * 512 + 255},
-    {{1.0f, 0.0f, 0.0f}, 255 * 512 + 510},
-    {{0.0f, 1.0f, 0.0f}, 510 * 512 + 255},
-    {{-1.0f, 0.0f, 0.0f}, 255 * 512 + 0},
-    {{0.6f, -0.8f, 0.0f}, 51 * 512 + 408},
+    {"facing the viewer", {0.0f, 0.0f, -1.0f}, 255 * 512 + 255},
+    {"along x", {1.0f, 0.0f, 0.0f}, 255 * 512 + 510},
+    {"along y", {0.0f, 1.0f, 0.0f}, 510 * 512 + 255},
+    {"along minus x", {-1.0f, 0.0f, 0.0f}, 255 * 512 + 0},
+    {"up and to the right", {0.6f, -0.8f, 0.0f}, 51 * 512 + 408},
 };
 
 class CornerLightInGouraudLines : public testing::TestWithParam<NormalLookupCase> {};
@@ -187,6 +199,7 @@ TEST_P(CornerLightInGouraudLines, ReadsTheElementOfTheNormal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Normals, CornerLightInGouraudLines, testing::ValuesIn(corner_lookups));
+INSTANTIATE_TEST_SUITE_P(Normals, CornerLightInGouraudLines, testing::ValuesIn(corner_lookups),
+                         CaseNameFromWhat());
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
+#include "scene/scene_store.h"
 
 namespace {
 
@@ -18,6 +18,8 @@ struct FadeVariant {
     const char* name;
     FadeRoutine fade;
 };
+
+void PrintTo(const FadeVariant& variant, std::ostream* out) { *out << variant.name; }
 
 const FadeVariant fade_variants[] = {{"vector", fade_color_buffer},
                                      {"plain", fade_color_buffer_plain}};

@@ -5,9 +5,10 @@
 #include <bit>
 #include <cstdint>
 
-#include "scene/scene_store.h"
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
+#include "scene/scene_store.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -50,24 +51,33 @@ TEST(FrameRotation, LeavesElementsBeyondTheVertexCountAlone) {
 }
 
 struct RotationCase {
+    const char* what;
     std::uint32_t frame;
     ObjectSource object_source;
     std::uint32_t in[3];
     std::uint32_t out[3];
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.what; }
+
 // Expected values from exact arithmetic on the stored singles. Frame 64 is a quarter turn
 // (cos a 7.5497901e-08, sin a 1) with the tilt a half turn (cos b -1, sin b 1.5099580e-07).
 // At frame 9, rounding the angle to single before cos and sin, evaluating the lines in single
 // precision, or keeping z1 wide would each change some of the listed bits.
 const RotationCase rotation_cases[] = {
-    {64, ObjectSource::model_file, {0x3F800000, 0, 0}, {0x33A22169, 0, 0x3F800000}},
-    {64, ObjectSource::model_file, {0, 0x3F800000, 0}, {0x34222169, 0xBF800000, 0xA84D5C9B}},
-    {9, ObjectSource::model_file, {0x3E7BB3E2, 0x3EF79702, 0x3F17239C}, {0x3E2C3B8D, 0x3F308793, 0x3EBEE79B}},
-    {9, ObjectSource::model_file, {0x3F6288D8, 0x3EF5A7F9, 0x3F583AFB}, {0x3F3DB573, 0x3F4B7C55, 0x3F3D1D5D}},
+    {"x at a quarter turn", 64, ObjectSource::model_file, {0x3F800000, 0, 0},
+     {0x33A22169, 0, 0x3F800000}},
+    {"y at a quarter turn", 64, ObjectSource::model_file, {0, 0x3F800000, 0},
+     {0x34222169, 0xBF800000, 0xA84D5C9B}},
+    {"a first vector at frame 9", 9, ObjectSource::model_file,
+     {0x3E7BB3E2, 0x3EF79702, 0x3F17239C}, {0x3E2C3B8D, 0x3F308793, 0x3EBEE79B}},
+    {"a second vector at frame 9", 9, ObjectSource::model_file,
+     {0x3F6288D8, 0x3EF5A7F9, 0x3F583AFB}, {0x3F3DB573, 0x3F4B7C55, 0x3F3D1D5D}},
     // The logo object keeps the fixed tilt of 10 degrees: (0, cos b, -sin b) at frame 0.
-    {0, ObjectSource::logo, {0, 0x3F800000, 0}, {0, 0x3F7C1C5C, 0xBE31D0D4}},
-    {64, ObjectSource::logo, {0x3F800000, 0, 0}, {0x33A22169, 0, 0x3F800000}},
+    {"logo y at frame 0", 0, ObjectSource::logo, {0, 0x3F800000, 0},
+     {0, 0x3F7C1C5C, 0xBE31D0D4}},
+    {"logo x at a quarter turn", 64, ObjectSource::logo, {0x3F800000, 0, 0},
+     {0x33A22169, 0, 0x3F800000}},
 };
 
 class RotationOfOneVector : public testing::TestWithParam<RotationCase> {};
@@ -81,7 +91,8 @@ TEST_P(RotationOfOneVector, GivesTheExactSingles) {
     EXPECT_EQ(bits_of(out.z), c.out[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, RotationOfOneVector, testing::ValuesIn(rotation_cases));
+INSTANTIATE_TEST_SUITE_P(Frames, RotationOfOneVector, testing::ValuesIn(rotation_cases),
+                         CaseNameFromWhat());
 
 TEST(FrameRotation, FrameRotatesVerticesAndNormalsAlike) {
     auto store = make_frame_store(3);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,19 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 class FakeDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_path_ = saved("PATH");
         saved_bus_ = saved("DBUS_SESSION_BUS_ADDRESS");
         saved_cwd_ = std::filesystem::current_path();
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("quoravel_dialog_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::create_directories(root_ / "bin");
-        std::filesystem::create_directories(root_ / "models");
-        setenv("PATH", (root_ / "bin").c_str(), 1);
-        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (root_ / "no_bus").string()).c_str(),
+        std::filesystem::create_directories(root() / "bin");
+        std::filesystem::create_directories(root() / "models");
+        setenv("PATH", (root() / "bin").c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (root() / "no_bus").string()).c_str(),
                1);
     }
 
@@ -33,17 +31,15 @@ protected:
         std::filesystem::current_path(saved_cwd_);
         restore("PATH", saved_path_);
         restore("DBUS_SESSION_BUS_ADDRESS", saved_bus_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     // A fake dialog program: records each argument in <name>.arg<i>, then runs body.
     void fake(const std::string& name, const std::string& body) {
-        const std::filesystem::path program = root_ / "bin" / name;
+        const std::filesystem::path program = root() / "bin" / name;
         std::ofstream(program) << "#!/bin/sh\n"
                                << "i=0\n"
                                << "for a in \"$@\"; do printf '%s' \"$a\" > '"
-                               << (root_ / name).string() << ".arg'$i; i=$((i+1)); done\n"
+                               << (root() / name).string() << ".arg'$i; i=$((i+1)); done\n"
                                << body << "\n";
         chmod(program.c_str(), 0755);
     }
@@ -52,7 +48,7 @@ protected:
     std::optional<std::vector<std::string>> arguments_of(const std::string& name) const {
         std::vector<std::string> arguments;
         for (int i = 0;; ++i) {
-            std::ifstream in(root_ / (name + ".arg" + std::to_string(i)));
+            std::ifstream in(root() / (name + ".arg" + std::to_string(i)));
             if (!in) {
                 break;
             }
@@ -66,11 +62,12 @@ protected:
 
     // Forgets earlier runs of a fake, for a test that runs the dialog more than once.
     void forget_runs(const std::string& name) {
-        for (int i = 0; std::filesystem::remove(root_ / (name + ".arg" + std::to_string(i))); ++i) {
+        for (int i = 0; std::filesystem::remove(root() / (name + ".arg" + std::to_string(i)));
+             ++i) {
         }
     }
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
     const std::optional<std::string>& original_path() const { return saved_path_; }
 
 private:
@@ -86,7 +83,7 @@ private:
         }
     }
 
-    std::filesystem::path root_;
+    ScratchFolder root_;
     std::optional<std::string> saved_path_;
     std::optional<std::string> saved_bus_;
     std::filesystem::path saved_cwd_;

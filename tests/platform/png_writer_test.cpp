@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/client_image.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -39,23 +40,17 @@ ReadBack read_png(const std::string& path) {
     return result;
 }
 
-std::string temp_path(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("quoravel_png_" + std::to_string(getpid()) + "_" + name))
-        .string();
-}
-
 TEST(PngWriter, ClientAreaRoundTripsAsEightBitRgb) {
     ClientImage image;
     image.fill_rect({0, 0, 900, 30}, 0x000000);
     image.text_out(10, 10, "Gouraud Shading");
     image.fill_rect({500, 230, 400, 400}, 0x12AB34);
-    const std::string path = temp_path("client.png");
+    ScratchFolder folder;
+    const std::string path = (folder.path() / "client.png").string();
 
     const PngWriteResult result = write_png(path, image.pixels().data(), 900, 630);
     ASSERT_TRUE(result.written) << result.error;
     const ReadBack back = read_png(path);
-    std::filesystem::remove(path);
 
     EXPECT_EQ(back.width, 900u);
     EXPECT_EQ(back.height, 630u);
@@ -72,16 +67,17 @@ TEST(PngWriter, ClientAreaRoundTripsAsEightBitRgb) {
 
 TEST(PngWriter, TopByteIsDropped) {
     const std::uint32_t pixels[2] = {0xFF102030, 0x7F405060};
-    const std::string path = temp_path("top.png");
+    ScratchFolder folder;
+    const std::string path = (folder.path() / "top.png").string();
     ASSERT_TRUE(write_png(path, pixels, 2, 1).written);
     const ReadBack back = read_png(path);
-    std::filesystem::remove(path);
     EXPECT_EQ(back.rgb, (std::vector<png_byte>{0x10, 0x20, 0x30, 0x40, 0x50, 0x60}));
 }
 
 TEST(PngWriter, FailuresAreReportedWithThePath) {
     const std::uint32_t pixel = 0;
-    const std::string missing_folder = temp_path("no_such_folder") + "/frame.png";
+    ScratchFolder folder;
+    const std::string missing_folder = (folder.path() / "no_such_folder" / "frame.png").string();
     struct Case {
         std::string path;
         const std::uint32_t* pixels;
@@ -89,8 +85,8 @@ TEST(PngWriter, FailuresAreReportedWithThePath) {
     };
     const Case cases[] = {
         {missing_folder, &pixel, 1, 1},
-        {temp_path("empty.png"), &pixel, 0, 1},
-        {temp_path("null.png"), nullptr, 1, 1},
+        {(folder.path() / "empty.png").string(), &pixel, 0, 1},
+        {(folder.path() / "null.png").string(), nullptr, 1, 1},
     };
     for (const Case& c : cases) {
         const PngWriteResult result = write_png(c.path, c.pixels, c.width, c.height);

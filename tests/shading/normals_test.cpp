@@ -5,7 +5,7 @@
 
 #include "scene/scene_store.h"
 #include "shading/normals.h"
-#include "random_mesh.h"
+#include "support/random_mesh.h"
 
 namespace {
 

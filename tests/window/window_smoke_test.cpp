@@ -13,7 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "program_run.h"
+#include "support/child_program.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ bool eventually(int seconds, Check check) {
 }
 
 std::optional<Window> find_window(const std::filesystem::path& folder) {
-    const ProgramRun search = run_program("xdotool", {"search", "--name", "^Quoravel SSE2$"}, folder);
+    const ChildProgramRun search =
+        run_child_program("xdotool", {"search", "--name", "^Quoravel SSE2$"}, folder);
     if (search.exit_code != 0 || search.out.empty()) return std::nullopt;
     return static_cast<Window>(std::stoul(search.out));
 }
@@ -64,7 +66,8 @@ TEST(Window, AppearsAnswersSpaceAndEndsOnEscape) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
 
-    StartedProgram started = start_program(program, {sample_model.string()}, folder.path());
+    StartedChildProgram started =
+        start_child_program(program, {sample_model.string()}, folder.path());
     std::optional<Window> window;
     ASSERT_TRUE(eventually(20, [&] { return (window = find_window(folder.path())).has_value(); }))
         << "no window titled \"Quoravel SSE2\"";
@@ -79,16 +82,16 @@ TEST(Window, AppearsAnswersSpaceAndEndsOnEscape) {
         << "the mode name never appeared";
 
     const std::string id = std::to_string(*window);
-    run_program("xdotool", {"windowfocus", "--sync", id}, folder.path());
-    run_program("xdotool", {"key", "--clearmodifiers", "space"}, folder.path());
+    run_child_program("xdotool", {"windowfocus", "--sync", id}, folder.path());
+    run_child_program("xdotool", {"key", "--clearmodifiers", "space"}, folder.path());
     std::vector<unsigned long> after;
     EXPECT_TRUE(eventually(20, [&] {
         after = strip_pixels(display, *window);
         return shows_text(after) && after != before;
     })) << "SPACE did not change the mode name";
 
-    run_program("xdotool", {"key", "--clearmodifiers", "Escape"}, folder.path());
-    const ProgramRun ended = finish_program(started, 20);
+    run_child_program("xdotool", {"key", "--clearmodifiers", "Escape"}, folder.path());
+    const ChildProgramRun ended = finish_child_program(started, 20);
     EXPECT_EQ(ended.exit_code, 0) << ended.err;
     XCloseDisplay(display);
 }

@@ -15,7 +15,8 @@ struct FramePngRead {
 };
 
 // width x height pixels, top row first. Empty on success, else what failed.
-std::string write_frame_png(const std::filesystem::path& path, const std::uint32_t* pixels, int width, int height);
+std::string write_frame_png(const std::filesystem::path& path, const std::uint32_t* pixels,
+                            int width, int height);
 
 // A frame of exactly width x height pixels; any other size is an error.
 FramePngRead read_frame_png(const std::filesystem::path& path, int width, int height);
@@ -24,3 +25,9 @@ FramePngRead read_frame_png(const std::filesystem::path& path, int width, int he
 // their four bytes are magenta.
 std::vector<std::uint32_t> difference_image(const std::vector<std::uint32_t>& expected,
                                             const std::vector<std::uint32_t>& actual);
+
+// The difference image as an opaque colour PNG, made to be looked at rather than read back: its
+// top bytes are all 0, which as alpha would hide every pixel. Empty on success, else what failed.
+std::string write_difference_png(const std::filesystem::path& path,
+                                 const std::vector<std::uint32_t>& expected,
+                                 const std::vector<std::uint32_t>& actual, int width, int height);

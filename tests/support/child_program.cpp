@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "support/child_program.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,11 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <thread>
+
+#include "support/file_contents.h"
 
 extern char** environ;
 
@@ -20,11 +19,11 @@ namespace {
 std::filesystem::path out_path(const std::filesystem::path& folder) { return folder / ".stdout"; }
 std::filesystem::path err_path(const std::filesystem::path& folder) { return folder / ".stderr"; }
 
-ProgramRun collect(const StartedProgram& started, int status) {
-    ProgramRun run;
+ChildProgramRun collect(const StartedChildProgram& started, int status) {
+    ChildProgramRun run;
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = read_file(out_path(started.working_folder));
-    run.err = read_file(err_path(started.working_folder));
+    run.out = file_contents(out_path(started.working_folder));
+    run.err = file_contents(err_path(started.working_folder));
     std::filesystem::remove(out_path(started.working_folder));
     std::filesystem::remove(err_path(started.working_folder));
     return run;
@@ -32,8 +31,9 @@ ProgramRun collect(const StartedProgram& started, int status) {
 
 }  // namespace
 
-StartedProgram start_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                             const std::filesystem::path& working_folder) {
+StartedChildProgram start_child_program(const std::filesystem::path& program,
+                                        const std::vector<std::string>& arguments,
+                                        const std::filesystem::path& working_folder) {
     const auto out = out_path(working_folder);
     const auto err = err_path(working_folder);
     posix_spawn_file_actions_t actions;
@@ -56,14 +56,14 @@ StartedProgram start_program(const std::filesystem::path& program, const std::ve
     return {pid, working_folder};
 }
 
-ProgramRun finish_program(const StartedProgram& started, int seconds) {
+ChildProgramRun finish_child_program(const StartedChildProgram& started, int seconds) {
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (waitpid(started.pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(started.pid, SIGKILL);
             waitpid(started.pid, &status, 0);
-            ProgramRun run = collect(started, status);
+            ChildProgramRun run = collect(started, status);
             run.exit_code = -1;
             return run;
         }
@@ -72,26 +72,11 @@ ProgramRun finish_program(const StartedProgram& started, int seconds) {
     return collect(started, status);
 }
 
-ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                       const std::filesystem::path& working_folder) {
-    StartedProgram started = start_program(program, arguments, working_folder);
+ChildProgramRun run_child_program(const std::filesystem::path& program,
+                                  const std::vector<std::string>& arguments,
+                                  const std::filesystem::path& working_folder) {
+    StartedChildProgram started = start_child_program(program, arguments, working_folder);
     int status = 0;
     waitpid(started.pid, &status, 0);
     return collect(started, status);
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quoravel-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

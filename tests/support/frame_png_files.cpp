@@ -1,11 +1,13 @@
 // Through libpng's simplified interface, which reports failures as text. Its BGRA format
 // holds the bytes in the order of a pixel word in memory on a little-endian machine.
-#include "frame_png_files.h"
+#include "support/frame_png_files.h"
 
 #include <png.h>
 
 #include <bit>
 #include <cstring>
+
+#include "platform/png_writer.h"
 
 static_assert(std::endian::native == std::endian::little);
 
@@ -20,7 +22,8 @@ png_image blank_image() {
 
 }  // namespace
 
-std::string write_frame_png(const std::filesystem::path& path, const std::uint32_t* pixels, int width, int height) {
+std::string write_frame_png(const std::filesystem::path& path, const std::uint32_t* pixels,
+                            int width, int height) {
     png_image image = blank_image();
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
@@ -43,8 +46,10 @@ FramePngRead read_frame_png(const std::filesystem::path& path, int width, int he
         read.error = "cannot read " + path.string() + ": " + image.message;
         return read;
     }
-    if (image.width != static_cast<png_uint_32>(width) || image.height != static_cast<png_uint_32>(height)) {
-        read.error = path.string() + " is " + std::to_string(image.width) + " x " + std::to_string(image.height);
+    if (image.width != static_cast<png_uint_32>(width) ||
+        image.height != static_cast<png_uint_32>(height)) {
+        read.error = path.string() + " is " + std::to_string(image.width) + " x " +
+                     std::to_string(image.height);
         png_image_free(&image);
         return read;
     }
@@ -66,4 +71,12 @@ std::vector<std::uint32_t> difference_image(const std::vector<std::uint32_t>& ex
         image[i] = expected[i] == actual[i] ? (actual[i] >> 2) & 0x3F3F3F : differs;
     }
     return image;
+}
+
+std::string write_difference_png(const std::filesystem::path& path,
+                                 const std::vector<std::uint32_t>& expected,
+                                 const std::vector<std::uint32_t>& actual, int width, int height) {
+    const PngWriteResult written =
+        write_png(path.string(), difference_image(expected, actual).data(), width, height);
+    return written.written ? "" : written.error;
 }
