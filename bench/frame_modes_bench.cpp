@@ -10,19 +10,24 @@
 #include "pipeline/render_frame.h"
 #include "raster/fixed_point.h"
 #include "scene/scene_store.h"
+#include "shading/height_map.h"
 #include "shading/scene_preparation.h"
+#include "shading/textures.h"
 
 namespace {
 
 const std::string sample_model = std::string(QUORAVEL_SOURCE_DIR) + "/samples/torus_knot.3ds";
 
-// The sample model with normals and both light maps, or nothing when it cannot be read.
+// The sample model with normals, texture coordinates, both light maps, the stripe texture and
+// the random height map, or nothing when it cannot be read.
 std::unique_ptr<SceneStore> prepared_sample_model() {
     auto store = make_scene_store();
     if (!load_model_file(*store, sample_model)) return nullptr;
     read_model_file(*store);
     prepare_new_mesh(*store);
     relight(*store);
+    build_height_map(*store);
+    make_stripe_texture(*store);
     return store;
 }
 
@@ -51,6 +56,6 @@ void BM_SampleModelFrame(benchmark::State& state) {
     }
     state.counters["faces"] = store->face_count;
 }
-BENCHMARK(BM_SampleModelFrame)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(9)->Arg(10)->Arg(13);
+BENCHMARK(BM_SampleModelFrame)->ArgName("mode")->DenseRange(0, render_mode_count - 1);
 
 }  // namespace

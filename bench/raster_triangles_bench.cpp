@@ -19,33 +19,9 @@
 #include "raster/float_depth_triangle.h"
 #include "raster/gouraud_triangle.h"
 #include "raster/simd_helpers.h"
+#include "triangle_bench.h"
 
 namespace {
-
-// Mesh-sized faces: 4,000 triangles with sides up to about 40 pixels, some across the edges of
-// the view, with corner colours and depths.
-std::vector<std::array<GouraudCorner, 3>> sample_triangles() {
-    std::mt19937 rng(4000);
-    std::uniform_int_distribution<int> centre_x(-20, view_width + 20);
-    std::uniform_int_distribution<int> centre_y(-20, view_height + 20);
-    std::uniform_int_distribution<int> offset(-20, 20);
-    std::uniform_int_distribution<int> depth(700, 1300);
-    std::uniform_int_distribution<int> channel(0, 255);
-    std::vector<std::array<GouraudCorner, 3>> triangles(4000);
-    for (auto& t : triangles) {
-        const int cx = centre_x(rng);
-        const int cy = centre_y(rng);
-        for (GouraudCorner& c : t) {
-            c = {{static_cast<std::int16_t>(cx + offset(rng)),
-                  static_cast<std::int16_t>(cy + offset(rng))},
-                 static_cast<std::int16_t>(depth(rng)),
-                 static_cast<std::uint16_t>(channel(rng)),
-                 static_cast<std::uint16_t>(channel(rng)),
-                 static_cast<std::uint16_t>(channel(rng))};
-        }
-    }
-    return triangles;
-}
 
 // The baseline of the triangle benchmarks, which clear the depth buffer on every pass.
 void BM_depth_clear(benchmark::State& state) {
@@ -56,12 +32,6 @@ void BM_depth_clear(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_depth_clear);
-
-// Clears the depth cells to a 24.8 or a single-precision value.
-template <class Depth>
-void clear_depth(SceneStore& store, Depth clear) {
-    std::fill_n(store.depth_buffer, view_pixels, std::bit_cast<std::int32_t>(clear));
-}
 
 // Every pass clears the depth buffer (see BM_depth_clear) and draws all sample triangles.
 template <class Depth, class DrawTriangle>
@@ -90,22 +60,6 @@ BENCHMARK_CAPTURE(BM_triangles, float_depth, depth_clear_float,
 BENCHMARK_CAPTURE(BM_triangles, gouraud, depth_clear_fixed, [](SceneStore& s, const Corners& t) {
     draw_gouraud_triangle(t[0], t[1], t[2], s.color_buffer, s.depth_buffer);
 });
-
-// Span loops against their twins: 600 rows of range(0) pixels from x = 1 (unaligned), each pass
-// one unit nearer than the last, so that every pixel is tested and written.
-template <class Depth, class DrawRow>
-void BM_span_rows(benchmark::State& state, Depth clear, DrawRow draw_row) {
-    auto store = make_scene_store();
-    clear_depth(*store, clear);
-    const auto length = static_cast<std::int16_t>(state.range(0));
-    Depth z = clear;
-    for (auto _ : state) {
-        z -= 1;
-        for (std::int16_t y = 0; y < view_height; ++y) draw_row(*store, y, length, z);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * view_height * length);
-}
 
 template <class Loop>
 void flat_row(SceneStore& s, std::int16_t y, std::int16_t length, std::int32_t z) {

@@ -5,8 +5,10 @@
 #include "scene/scene_store.h"
 #include "model/model_file.h"
 #include "platform/platform.h"
+#include "shading/height_map.h"
 #include "shading/random.h"
 #include "shading/scene_preparation.h"
+#include "shading/textures.h"
 
 namespace {
 
@@ -48,5 +50,10 @@ StartUpOutcome start_up(SceneStore& store, Platform& platform, const std::option
 
     // Start-up lights the scene with the three stored lights; only TAB draws random ones.
     relight(store);
+    // The height map is random noise at start, so it needs no texture yet. The texture
+    // coordinates came with the mesh; the lights and the height map touch nothing they read
+    // or write, so it is as if they were made here, right after the height map.
+    build_height_map(store);
+    make_stripe_texture(store);
     return StartUpOutcome::ready;
 }

@@ -4,8 +4,11 @@
 #include "model/builtin_objects.h"
 #include "model/model_file.h"
 #include "model/model_writers.h"
+#include "shading/height_map.h"
 #include "shading/lights.h"
 #include "shading/scene_preparation.h"
+#include "shading/tex_coords.h"
+#include "shading/textures.h"
 
 namespace {
 
@@ -38,6 +41,20 @@ void new_lights(SceneStore& store) {
     relight(store);
 }
 
+// A cyclic setting byte, one step on.
+std::uint8_t next_of(std::uint8_t value, int count) { return static_cast<std::uint8_t>((value + 1) % count); }
+
+void next_texture(SceneStore& store) {
+    store.texture_choice = next_of(store.texture_choice, texture_choice_count);
+    if (store.texture_choice == texture_stripes) {
+        make_stripe_texture(store);
+    } else {
+        make_logo_texture(store);
+    }
+    // Always, so that a height map of the texture's grey follows the new texture.
+    build_height_map(store);
+}
+
 void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
     switch (key) {
         case vk_space:
@@ -62,6 +79,17 @@ void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
         case vk_f4:
         case vk_subtract:
             store.view_scale = store.view_scale * zoom_out_factor;
+            break;
+        case vk_f5:
+            store.texture_projection = next_of(store.texture_projection, texture_projection_count);
+            compute_tex_coords(store);
+            break;
+        case vk_f6:
+            store.height_source = next_of(store.height_source, height_source_count);
+            build_height_map(store);
+            break;
+        case vk_f7:
+            next_texture(store);
             break;
         case vk_f8:
             write_asc(store);

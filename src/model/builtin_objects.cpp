@@ -8,19 +8,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 #include "scene/scene_store.h"
 
 namespace {
 
-struct LogoVertex {
-    std::int16_t x;
-    std::int16_t y;
-    std::int16_t z;
-};
-
 // Model units, y growing toward the heart's tip.
-constexpr LogoVertex logo_vertices[] = {
+constexpr LogoVertex logo_vertex_rows[] = {
     // 0 to 11: heart outline, front plane.
     {125, 175, 0}, {175, 175, 0}, {212, 212, 0}, {250, 175, 0}, {300, 175, 0}, {325, 200, 0},
     {325, 250, 0}, {300, 300, 0}, {212, 350, 0}, {125, 300, 0}, {100, 250, 0}, {100, 200, 0},
@@ -46,7 +41,7 @@ constexpr LogoVertex logo_vertices[] = {
     {50, 250, -50}, {75, 260, 103}, {275, 240, 150}, {365, 250, 25}, {350, 260, -41}, {150, 240, -125},
 };
 
-constexpr Face logo_faces[] = {
+constexpr Face logo_face_rows[] = {
     // 0 to 13: front heart, two fans around 12 and 13.
     {0, 1, 12}, {1, 2, 12}, {8, 9, 12}, {9, 10, 12}, {10, 11, 12}, {11, 0, 12}, {12, 13, 2},
     {12, 13, 8}, {2, 3, 13}, {3, 4, 13}, {4, 5, 13}, {5, 6, 13}, {6, 7, 13}, {7, 8, 13},
@@ -75,9 +70,6 @@ constexpr Face logo_faces[] = {
     {52, 64, 70}, {54, 65, 71}, {56, 66, 72}, {58, 67, 73}, {68, 60, 74}, {69, 62, 75},
 };
 
-static_assert(std::size(logo_vertices) == 76);
-static_assert(std::size(logo_faces) == 108);
-
 constexpr Vector3 tetrahedron_vertices[] = {
     {-1.0f, -1.0f, 1.0f}, {1.0f, -1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, -1.0f, -1.0f},
 };
@@ -85,6 +77,10 @@ constexpr Vector3 tetrahedron_vertices[] = {
 constexpr Face tetrahedron_faces[] = {{0, 2, 1}, {3, 2, 0}, {1, 2, 3}, {0, 1, 3}};
 
 }  // namespace
+
+// A fixed-extent view fails to compile on a table of another length.
+constinit const std::span<const LogoVertex, logo_vertex_count> logo_vertices = logo_vertex_rows;
+constinit const std::span<const Face, logo_face_count> logo_faces = logo_face_rows;
 
 void load_logo_object(SceneStore& store) {
     // The values are small integers, so the conversion to single precision is exact.

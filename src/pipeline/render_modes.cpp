@@ -1,17 +1,21 @@
 // The per-face routines of the render modes and the one table that selects them.
 //
 // Each routine projects the corners it uses and forms only the values its rasterizer takes.
-// Modes whose rasterizers are not part of the program yet draw nothing, leaving the cleared
-// background.
 #include "pipeline/render_modes.h"
 
 #include "scene/scene_store.h"
 #include "pipeline/light_lookup.h"
 #include "pipeline/projection.h"
+#include "raster/bump_texture_triangle.h"
+#include "raster/bump_triangle.h"
+#include "raster/double_texture_triangle.h"
 #include "raster/flat_triangle.h"
 #include "raster/float_depth_triangle.h"
 #include "raster/gouraud_line.h"
+#include "raster/gouraud_texture_triangle.h"
 #include "raster/gouraud_triangle.h"
+#include "raster/mapped_line.h"
+#include "raster/mapped_triangle.h"
 #include "raster/simple_line.h"
 
 namespace {
@@ -43,11 +47,34 @@ GouraudCorner lit_corner(const SceneStore& store, std::uint16_t vertex) {
             static_cast<std::uint16_t>(light & 0xFFu)};
 }
 
+TexCoord normal_coordinate_of(const SceneStore& store, std::uint16_t vertex) {
+    const NormalMapCoordinate n = normal_map_coordinate(store.view_normals[vertex]);
+    return {n.u, n.v};
+}
+
+// The spot map seen along the rotated normal: the environment-mapped modes.
+MappedCorner reflecting_corner(const SceneStore& store, std::uint16_t vertex) {
+    return {screen_of(store, vertex), depth_of(store, vertex), normal_coordinate_of(store, vertex)};
+}
+
+MappedCorner textured_corner(const SceneStore& store, std::uint16_t vertex) {
+    return {screen_of(store, vertex), depth_of(store, vertex), store.tex_coords[vertex]};
+}
+
+TwoMapCorner two_map_corner(const SceneStore& store, std::uint16_t vertex) {
+    return {screen_of(store, vertex), depth_of(store, vertex), store.tex_coords[vertex],
+            normal_coordinate_of(store, vertex)};
+}
+
+// The texture coordinate goes in twice: as the height-map coordinate and as the texture's.
+BumpTextureCorner bump_texture_corner(const SceneStore& store, std::uint16_t vertex) {
+    return {screen_of(store, vertex), depth_of(store, vertex), store.tex_coords[vertex],
+            normal_coordinate_of(store, vertex), store.tex_coords[vertex]};
+}
+
 bool inside_view(ScreenPoint p) {
     return p.x >= 0 && p.x < view_width && p.y >= 0 && p.y < view_height;
 }
-
-void draw_nothing(SceneStore&, const Face&) {}
 
 // Row 0 and column 0 are never plotted (the test is strict on both ends), and the first
 // corner that fails ends the face: a vertex shows when some face lists it before any of its
@@ -80,6 +107,57 @@ void draw_gouraud_edge(SceneStore& store, const Face& face) {
                       store.depth_buffer);
 }
 
+void draw_reflecting_face(SceneStore& store, const Face& face) {
+    draw_mapped_triangle(reflecting_corner(store, face.a), reflecting_corner(store, face.b),
+                         reflecting_corner(store, face.c), store.spot_map, store.color_buffer,
+                         store.depth_buffer);
+}
+
+void draw_bump_face(SceneStore& store, const Face& face) {
+    draw_bump_triangle(two_map_corner(store, face.a), two_map_corner(store, face.b),
+                       two_map_corner(store, face.c), store.height_map, store.spot_map,
+                       store.color_buffer, store.depth_buffer);
+}
+
+void draw_textured_face(SceneStore& store, const Face& face) {
+    draw_mapped_triangle(textured_corner(store, face.a), textured_corner(store, face.b),
+                         textured_corner(store, face.c), store.texture, store.color_buffer,
+                         store.depth_buffer);
+}
+
+void draw_lit_textured_face(SceneStore& store, const Face& face) {
+    const auto corner = [&](std::uint16_t vertex) {
+        return GouraudTextureCorner{lit_corner(store, vertex), store.tex_coords[vertex]};
+    };
+    draw_gouraud_texture_triangle(corner(face.a), corner(face.b), corner(face.c), store.texture,
+                                  store.color_buffer, store.depth_buffer);
+}
+
+void draw_double_textured_face(SceneStore& store, const Face& face) {
+    draw_double_texture_triangle(two_map_corner(store, face.a), two_map_corner(store, face.b),
+                                 two_map_corner(store, face.c), store.texture, store.spot_map,
+                                 store.color_buffer, store.depth_buffer);
+}
+
+void draw_bump_textured_face(SceneStore& store, const Face& face) {
+    draw_bump_texture_triangle(bump_texture_corner(store, face.a),
+                               bump_texture_corner(store, face.b),
+                               bump_texture_corner(store, face.c), store.height_map,
+                               store.spot_map, store.texture, store.color_buffer,
+                               store.depth_buffer);
+}
+
+// Like every depth-tested line, from corner 1 to corner 0.
+void draw_reflecting_edge(SceneStore& store, const Face& face) {
+    draw_mapped_line(reflecting_corner(store, face.b), reflecting_corner(store, face.a),
+                     store.spot_map, store.color_buffer, store.depth_buffer);
+}
+
+void draw_textured_edge(SceneStore& store, const Face& face) {
+    draw_mapped_line(textured_corner(store, face.b), textured_corner(store, face.a),
+                     store.texture, store.color_buffer, store.depth_buffer);
+}
+
 void draw_float_depth_face(SceneStore& store, const Face& face) {
     draw_flat_triangle_float_depth(
         screen_of(store, face.a), screen_of(store, face.b), screen_of(store, face.c),
@@ -107,17 +185,22 @@ constexpr RenderModeEntry render_modes[render_mode_count] = {
     {nodes, "Nodes of object                     ", fixed_point, plot_nodes},
     {flat_shading, "Flat Shading                        ", fixed_point, draw_flat_face},
     {gouraud_shading, "Gouraud Shading                     ", fixed_point, draw_gouraud_face},
-    {environment_mapping, "Spherical Environment Mapping       ", fixed_point, draw_nothing},
-    {bump_mapping, "Bump Mapping                        ", fixed_point, draw_nothing},
-    {texture_mapping, "Texture Maping                      ", fixed_point, draw_nothing},
-    {gouraud_texture_mapping, "Gouraud Shading and Texture Mapping ", fixed_point, draw_nothing},
-    {double_texture_mapping, "Double Texture Mapping              ", fixed_point, draw_nothing},
-    {bump_texture_mapping, "Bump and Texture Mapping Pararell   ", fixed_point, draw_nothing},
+    {environment_mapping, "Spherical Environment Mapping       ", fixed_point,
+     draw_reflecting_face},
+    {bump_mapping, "Bump Mapping                        ", fixed_point, draw_bump_face},
+    {texture_mapping, "Texture Maping                      ", fixed_point, draw_textured_face},
+    {gouraud_texture_mapping, "Gouraud Shading and Texture Mapping ", fixed_point,
+     draw_lit_textured_face},
+    {double_texture_mapping, "Double Texture Mapping              ", fixed_point,
+     draw_double_textured_face},
+    {bump_texture_mapping, "Bump and Texture Mapping Pararell   ", fixed_point,
+     draw_bump_textured_face},
     {gouraud_line, "Gouraud Shaded Line                 ", fixed_point, draw_gouraud_edge},
     {flat_shading_float_depth, "Flat Shading with Float zBuffer     ", single_float,
      draw_float_depth_face},
-    {environment_mapped_line, "Textured Line - Env. Mapping        ", fixed_point, draw_nothing},
-    {textured_line, "Textured Line                       ", fixed_point, draw_nothing},
+    {environment_mapped_line, "Textured Line - Env. Mapping        ", fixed_point,
+     draw_reflecting_edge},
+    {textured_line, "Textured Line                       ", fixed_point, draw_textured_edge},
     {simple_line, "Simple line without z coord. interp.", fixed_point, draw_plain_edge},
 };
 

@@ -1,14 +1,18 @@
-// The few SSE2 operations the four-pixel span loops and the line shaders are built from, so
-// that a loop reads like its one-pixel twin: lane ramps, depth masks, masked stores, pixel
-// packing, texel gathers and byte products. No span loop uses a raw intrinsic elsewhere.
+// The few SSE2 operations the four-pixel span loops, the line shaders, the pixel rules and the
+// single-precision slope rules are built from, so that each reads like its one-pixel twin:
+// lane ramps, depth masks, masked stores, pixel packing, map indices, texel gathers, byte
+// products, the reciprocal estimate and rounding conversions. No span loop uses a raw
+// intrinsic elsewhere.
 #pragma once
 
 #include <emmintrin.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
 #include "raster/fixed_point.h"
+#include "scene/view_constants.h"
 
 inline __m128i load_lanes(const void* cells) {
     return _mm_loadu_si128(static_cast<const __m128i*>(cells));
@@ -132,4 +136,71 @@ inline __m128i multiply_bytes(__m128i a, __m128i b) {
     const __m128i high = _mm_srli_epi16(
         _mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)), 8);
     return _mm_packus_epi16(low, high);
+}
+
+// Map indices and the shading of texels.
+
+// The flat map indices of four 24.8 positions, lane by lane: (floor(v) x 512 + floor(u))
+// AND 262,143, with the same 32-bit wrap-around as the one-pixel rule.
+inline __m128i texel_indices(__m128i u, __m128i v) {
+    static_assert(map_size == 1 << 9);
+    const __m128i rows = _mm_slli_epi32(_mm_srai_epi32(v, fixed_shift), 9);
+    const __m128i columns = _mm_srai_epi32(u, fixed_shift);
+    return _mm_and_si128(_mm_add_epi32(rows, columns),
+                         _mm_set1_epi32(static_cast<std::int32_t>(map_index_mask)));
+}
+
+// The flat map index of the position (u, v) held in lanes 1 and 2 of a line's running values
+// (depth, u, v, unused).
+inline std::uint32_t line_texel_index(__m128i depth_u_v) {
+    const __m128i u_v = _mm_srli_si128(depth_u_v, 4);
+    const __m128i indices = texel_indices(u_v, _mm_srli_si128(u_v, 4));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(indices));
+}
+
+// A texel darkened by a light: each colour byte times the integer part (0 to 255) of its 24.8
+// light channel, shifted right by 8, in 16-bit lanes with one multiply. The top byte is 0.
+inline std::uint32_t shaded_texel(std::uint32_t texel, std::int32_t blue, std::int32_t green,
+                                  std::int32_t red) {
+    const __m128i shades = _mm_srai_epi32(_mm_setr_epi32(blue, green, red, 0), fixed_shift);
+    const __m128i shade_words = _mm_packs_epi32(shades, shades);
+    const __m128i texel_words =
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<std::int32_t>(texel)), _mm_setzero_si128());
+    const __m128i products = _mm_srli_epi16(_mm_mullo_epi16(texel_words, shade_words), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(products, products)));
+}
+
+// The single-precision arithmetic of the map coordinates of bump and double texture mapping.
+
+// The processor's fast estimate of 1 / value, relative error at most 1.5 x 2^-12. Its low bits
+// differ between processor makers, so nothing may pin them but the processor at hand.
+inline float reciprocal_estimate(float value) {
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(value)));
+}
+
+// The nearest 32-bit integer, halves to even (the processor's rounding, never changed here);
+// a value beyond the 32-bit range gives -2^31.
+inline std::int32_t round_to_int(float value) { return _mm_cvtss_si32(_mm_set_ss(value)); }
+
+// Lanes start + k x step for k = 0 to 3, each offset k x step being the step converted to
+// single precision times k, rounded back. That is the exact product while |3 x step| stays
+// below 2^24, which every step of a 512-texel map does (at most 131,072).
+inline __m128i rounded_lane_ramp(std::int32_t start, std::int32_t step) {
+    const __m128 offsets =
+        _mm_mul_ps(_mm_set1_ps(static_cast<float>(step)), _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f));
+    return _mm_add_epi32(same_lanes(static_cast<std::uint32_t>(start)), _mm_cvtps_epi32(offsets));
+}
+
+// The flat indices of the left, right, upper and lower neighbours of cell i of a 512 x 512
+// map, formed together and each wrapped into the map: the wrap is on the flat index, so the
+// left neighbour of column 0 is the last cell of the row above and the row above row 0 is
+// row 511.
+inline std::array<std::int32_t, 4> neighbour_indices(std::int32_t i) {
+    const __m128i offsets = _mm_setr_epi32(-1, 1, -map_size, map_size);
+    const __m128i wrapped =
+        _mm_and_si128(_mm_add_epi32(same_lanes(static_cast<std::uint32_t>(i)), offsets),
+                      same_lanes(map_index_mask));
+    alignas(16) std::array<std::int32_t, 4> indices;
+    _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()), wrapped);
+    return indices;
 }

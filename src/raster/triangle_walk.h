@@ -85,8 +85,9 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
 
     Edge long_edge = at_corner(top);
     Edge short_edge = long_edge;
-    // Edge x never leaves the range of its two corners (slopes truncate toward zero), so the
-    // floor of it always fits the 16-bit column.
+    // With slopes that truncate toward zero an edge x stays within its two corners' range and
+    // its floor fits the 16-bit column; with other slope rules and corners far outside the view
+    // it may wrap, which the span guards make harmless.
     const auto column = [](const Edge& edge) {
         return static_cast<std::int16_t>(fixed_floor(edge.x));
     };

@@ -42,3 +42,21 @@ enum class ModelKind : std::uint8_t {
 // The trail effect is a byte that F1 complements: 0 clears every frame, 255 fades the last one.
 inline constexpr std::uint8_t trail_off = 0;
 inline constexpr std::uint8_t trail_on = 255;
+
+// F7 picks the texture: red and white stripes, or the logo's wireframe in green on white.
+inline constexpr std::uint8_t texture_stripes = 0;
+inline constexpr std::uint8_t texture_logo = 1;
+inline constexpr int texture_choice_count = 2;
+
+// F6 picks what the bump heights are smoothed from: random noise, or the texture's grey.
+inline constexpr std::uint8_t height_from_random = 0;
+inline constexpr std::uint8_t height_from_texture_grey = 1;
+inline constexpr int height_source_count = 2;
+
+// F5 steps through the texture projections: three planar ones, named by the axes that give
+// u and v, and one around the y axis.
+inline constexpr std::uint8_t projection_xy = 0;
+inline constexpr std::uint8_t projection_yz = 1;
+inline constexpr std::uint8_t projection_zy = 2;
+inline constexpr std::uint8_t projection_spherical = 3;
+inline constexpr int texture_projection_count = 4;

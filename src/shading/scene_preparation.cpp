@@ -4,11 +4,13 @@
 #include "shading/light_maps.h"
 #include "shading/lights.h"
 #include "shading/normals.h"
+#include "shading/tex_coords.h"
 
 void prepare_new_mesh(SceneStore& store) {
     normalise_mesh(store.model_vertices, store.vertex_count);
     compute_face_normals(store);
     compute_vertex_normals(store);
+    compute_tex_coords(store);
 }
 
 void relight(SceneStore& store) {

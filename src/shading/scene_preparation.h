@@ -4,7 +4,7 @@
 struct SceneStore;
 
 // After every new mesh: centre and scale it to the unit cube, then rebuild the face and
-// vertex normals from it.
+// vertex normals and the texture coordinates from it.
 void prepare_new_mesh(SceneStore& store);
 
 // After the lights are set: normalise their directions, then bake both light maps.

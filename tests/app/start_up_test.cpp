@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app_fixture.h"
+#include "shading/height_map.h"
+#include "shading/textures.h"
 
 class StartUp : public StartedApp {};
 
@@ -11,7 +14,6 @@ TEST_F(StartUp, PreparesMeshAndMapsFromTheStoredLights) {
     store->view_scale = 5.0f;
     start();
     EXPECT_EQ(store->view_scale, 300.0f);
-    EXPECT_EQ(store->random_seed, test_seed);
     EXPECT_EQ(store->vertex_count, small_model_vertices.size());
     EXPECT_EQ(store->face_count, small_model_faces.size());
     EXPECT_EQ(store->model_file_kind, ModelKind::three_ds);
@@ -28,6 +30,28 @@ TEST_F(StartUp, PreparesMeshAndMapsFromTheStoredLights) {
     EXPECT_NEAR(store->model_vertices[1].x, 1.0f, 1.0f / 2048);
     // Normals exist: the first face lies in the plane z = 0.
     EXPECT_FLOAT_EQ(std::abs(store->face_normals[0].z), 1.0f);
+}
+
+TEST_F(StartUp, BuildsTheHeightMapTextureCoordinatesAndStripeTexture) {
+    start();
+    EXPECT_EQ(store->texture_projection, projection_xy);
+    EXPECT_EQ(store->height_source, height_from_random);
+    EXPECT_EQ(store->texture_choice, texture_stripes);
+
+    // The height map is smoothed noise, the first numbers drawn from the fixed seed.
+    auto noise = make_scene_store();
+    noise->random_seed = test_seed;
+    build_height_map(*noise);
+    EXPECT_TRUE(std::equal(store->height_map, store->height_map + map_pixels, noise->height_map));
+    EXPECT_EQ(store->random_seed, noise->random_seed);
+
+    auto stripes = make_scene_store();
+    make_stripe_texture(*stripes);
+    EXPECT_TRUE(std::equal(store->texture, store->texture + map_pixels, stripes->texture));
+
+    // The first planar projection of the normalised mesh: (4, 0, 0) became (1, -0.5, -0.75).
+    EXPECT_EQ(store->tex_coords[1].u, 512);
+    EXPECT_EQ(store->tex_coords[1].v, 128);
 }
 
 TEST_F(StartUp, AFileThatCannotBeReadEndsWithTheMessage) {

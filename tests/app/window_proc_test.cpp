@@ -14,9 +14,6 @@
 class WindowProc : public StartedApp {
 protected:
     void SetUp() override { start(); }
-    void press(std::uint32_t code, int times = 1) {
-        for (int i = 0; i < times; ++i) window_proc(*store, *platform, key(code));
-    }
     std::string mode_name() const { return std::string(render_mode_name(store->render_mode)); }
     int mode() const { return static_cast<int>(store->render_mode); }
 };
@@ -152,11 +149,14 @@ TEST_F(WindowProc, EscapeAndClosingTheWindowPostTheQuitMessage) {
 }
 
 TEST_F(WindowProc, KeysWithoutACommandChangeNothing) {
-    const auto before = std::make_tuple(store->render_mode, store->trail_effect, store->object_source,
-                                        store->view_scale, store->vertex_count);
-    for (std::uint32_t code : {std::uint32_t{vk_f5}, std::uint32_t{vk_f6}, std::uint32_t{vk_f7}, 0x41u}) press(code);
-    EXPECT_EQ(std::make_tuple(store->render_mode, store->trail_effect, store->object_source, store->view_scale,
-                              store->vertex_count),
-              before);
+    const auto settings = [&] {
+        return std::make_tuple(store->render_mode, store->trail_effect, store->object_source, store->view_scale,
+                               store->vertex_count, store->texture_projection, store->height_source,
+                               store->texture_choice, store->random_seed);
+    };
+    const auto before = settings();
+    // RETURN, A, F9 and F12.
+    for (std::uint32_t code : {0x0Du, 0x41u, 0x78u, 0x7Bu}) press(code);
+    EXPECT_EQ(settings(), before);
     EXPECT_FALSE(platform->peek_message());
 }

@@ -1,6 +1,9 @@
 #include "hand_made_scene.h"
 
+#include <algorithm>
+
 #include "shading/scene_preparation.h"
+#include "shading/textures.h"
 
 namespace {
 
@@ -12,6 +15,13 @@ constexpr Vector3 left_down = {-0.48f, 0.36f, -0.8f};
 constexpr Vector3 down_sideways = {0.28f, 0.96f, 0.0f};
 constexpr Vector3 left = {-0.8f, 0.0f, -0.6f};
 constexpr Vector3 right_up_back = {0.36f, -0.48f, -0.8f};
+
+// The texel under the corner's position in the view, scaled to the texture and kept inside it,
+// so that every face shows the stripes and none is dropped by the mapped modes' range test.
+TexCoord texture_position(int sx, int sy) {
+    return {static_cast<std::int16_t>(std::clamp(sx * 511 / 899, 0, 511)),
+            static_cast<std::int16_t>(std::clamp(sy * 511 / 599, 0, 511))};
+}
 
 struct PlacedCorner {
     int sx;
@@ -29,6 +39,7 @@ void add_face(SceneStore& store, const PlacedCorner (&corners)[3]) {
                                           static_cast<float>(c.sy - screen_center_y),
                                           static_cast<float>(c.z - depth_offset)};
         store.vertex_normals[index[k]] = c.normal;
+        store.tex_coords[index[k]] = texture_position(c.sx, c.sy);
     }
     store.faces[store.face_count++] = {index[0], index[1], index[2]};
 }
@@ -63,5 +74,6 @@ std::unique_ptr<SceneStore> make_hand_made_scene(RenderMode render_mode,
     store->frame_counter = frame_counter;
     place_hand_made_mesh(*store);
     relight(*store);
+    make_stripe_texture(*store);
     return store;
 }

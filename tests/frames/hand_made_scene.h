@@ -1,6 +1,8 @@
 // A small mesh placed straight into the store, without normalisation and with its vertex
-// normals set by hand, lit by the stored lights. Nothing in it passes through the processor's
-// reciprocal estimate, so its frames are the same on every x86-64 processor.
+// normals and texture coordinates set by hand (each corner shows the texel under its frame-0
+// position, scaled to the texture), lit by the stored lights, with the stripe texture. Nothing
+// in it passes through the processor's reciprocal estimate, so its frames are the same on
+// every x86-64 processor.
 //
 // view_scale is 1: at frame 0 the rotation leaves every vertex where it is, so a vertex
 // stored at (sx - 450, sy - 300, z - 1000) lands on pixel (sx, sy) with depth z.
@@ -22,7 +24,7 @@
 
 void place_hand_made_mesh(SceneStore& store);
 
-// A store holding the mesh lit by the stored lights as start-up lights it, set to draw the
-// given mode at the given frame.
+// A store holding the mesh lit by the stored lights as start-up lights it and the stripe
+// texture, set to draw the given mode at the given frame.
 std::unique_ptr<SceneStore> make_hand_made_scene(RenderMode render_mode,
                                                  std::uint32_t frame_counter);

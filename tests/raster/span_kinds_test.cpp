@@ -8,13 +8,16 @@
 
 #include "raster/flat_triangle.h"
 #include "raster/float_depth_triangle.h"
+#include "double_texture_span_kind.h"
+#include "mapped_span_kind.h"
 #include "raster/gouraud_triangle.h"
 #include "span_kind.h"
 
 namespace {
 
 // One line per span kind.
-using SpanKinds = testing::Types<FlatShading, FloatDepthShading, GouraudShading>;
+using SpanKinds = testing::Types<FlatShading, FloatDepthShading, GouraudShading, MappedTexturing,
+                                 DoubleTextureMapping>;
 
 template <class Mode>
 class SpanKind : public testing::Test {

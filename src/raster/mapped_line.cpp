@@ -1,0 +1,10 @@
+#include "raster/mapped_line.h"
+
+#include "raster/depth_line_stepping.h"
+#include "raster/mapped_line_shading.h"
+
+void draw_mapped_line(const MappedCorner& a, const MappedCorner& b, const std::uint32_t* map,
+                      std::uint32_t* color_buffer, std::int32_t* depth_buffer) {
+    MappedLineVectorShader shader{map};
+    draw_depth_tested_line(a, b, shader, color_buffer, depth_buffer);
+}
