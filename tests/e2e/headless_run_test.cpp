@@ -122,6 +122,31 @@ TEST_F(HeadlessProgram, FramesEqualTheSameRoutinesRunInProcess) {
     }
 }
 
+TEST_F(HeadlessProgram, EveryModeUnderEveryTextureSettingEqualsTheRoutinesRunInProcess) {
+    // Through all fourteen modes from the starting one, changing the projection, the height
+    // source, the texture and the object on the way, with the trail on for a stretch.
+    const std::string tokens =
+        "F5 SPACE F7 SPACE F6 SPACE F5 SPACE F2 SPACE F1 SPACE F7 SPACE F1 SPACE F5 SPACE F6 "
+        "SPACE F2 SPACE SPACE SPACE";
+    const std::vector<Message> keys = {
+        key(vk_f5),    key(vk_space), key(vk_f7),    key(vk_space), key(vk_f6),    key(vk_space),
+        key(vk_f5),    key(vk_space), key(vk_f2),    key(vk_space), key(vk_f1),    key(vk_space),
+        key(vk_f7),    key(vk_space), key(vk_f1),    key(vk_space), key(vk_f5),    key(vk_space),
+        key(vk_f6),    key(vk_space), key(vk_f2),    key(vk_space), key(vk_space), key(vk_space)};
+    const int iterations = static_cast<int>(keys.size()) + 1;
+    std::string dumps;
+    for (int i = 0; i < iterations; ++i) dumps += (i == 0 ? "" : ",") + std::to_string(i);
+    ASSERT_EQ(run({"--seed", "808", "--frames", std::to_string(iterations), "--keys", tokens,
+                   "--dump", dumps})
+                  .exit_code,
+              0);
+    const auto expected = frames_in_process(808, keys, iterations);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(iterations));
+    for (int i = 0; i < iterations; ++i) {
+        EXPECT_TRUE(dump(frame_dump_name(i)) == expected[i]) << "iteration " << i;
+    }
+}
+
 TEST_F(HeadlessProgram, StatsFollowStartUpAndEveryHandledF2) {
     const ChildProgramRun result = run({"--stats", "--frames", "5", "--keys", "F2 SPACE F2 F2"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
