@@ -12,11 +12,13 @@
 //   Lanes   the values of a group of four candidate pixels,
 // and its operations
 //   at_corner(corner), slope(a, b, dy >= 1), advance(edge, slope),
+//   advance_rows(edge, slope, k >= 0): the same as k advances,
 //   hand_over(edge), step(left, right, w >= 1), clip(left, step, n >= 1),
 //   first_pixel(left), at_pixel(first, step, i), lane_ramp(first, step), four_steps(step),
 //   tail(lanes, step, k): pixel k after the last whole group.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 
@@ -31,6 +33,7 @@ concept AttributeRule = requires(const typename Rule::Corner& corner, const type
     { Rule::at_corner(corner) } -> std::same_as<typename Rule::Edge>;
     { Rule::slope(corner, corner, n) } -> std::same_as<typename Rule::Edge>;
     { Rule::advance(edge, edge) } -> std::same_as<typename Rule::Edge>;
+    { Rule::advance_rows(edge, edge, n) } -> std::same_as<typename Rule::Edge>;
     { Rule::hand_over(edge) } -> std::same_as<typename Rule::End>;
     { Rule::step(end, end, n) } -> std::same_as<typename Rule::Step>;
     { Rule::clip(end, step, n) } -> std::same_as<typename Rule::End>;
@@ -55,6 +58,10 @@ struct Fixed {
     static Edge at_corner(Corner c) { return to_fixed(c); }
     static Edge slope(Corner a, Corner b, std::int32_t dy) { return fixed_ratio(a, b, dy); }
     static Edge advance(Edge edge, Edge slope) { return wrap_add(edge, slope); }
+    // k wrap-around additions are one addition of k times the slope.
+    static Edge advance_rows(Edge edge, Edge slope, std::int32_t k) {
+        return fixed_advance(edge, slope, k);
+    }
     static End hand_over(Edge edge) { return edge; }
     // From the unclipped ends, so a span cut by the view edge keeps its gradient.
     static Step step(End left, End right, std::int32_t w) { return fixed_step(left, right, w); }
@@ -101,6 +108,17 @@ struct FloatDepth {
         return static_cast<float>((static_cast<double>(b) - a) / dy);
     }
     static Edge advance(Edge edge, Edge slope) { return edge + slope; }
+    // Single-precision sums have no shortcut: the rows keep their exact sequence of additions,
+    // except that once a sum no longer changes (a NaN or infinite depth, or a slope too small
+    // to move it) every further one is the same.
+    static Edge advance_rows(Edge edge, Edge slope, std::int32_t k) {
+        for (std::int32_t row = 0; row < k; ++row) {
+            const Edge next = edge + slope;
+            if (std::bit_cast<std::uint32_t>(next) == std::bit_cast<std::uint32_t>(edge)) break;
+            edge = next;
+        }
+        return edge;
+    }
     static End hand_over(Edge edge) { return edge; }
     static Step step(End left, End right, std::int32_t w) {
         return static_cast<float>((static_cast<double>(right) - left) / w);

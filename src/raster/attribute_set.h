@@ -53,6 +53,11 @@ struct AttributeSet {
             return decltype(rule)::type::advance(std::get<i>(edge), std::get<i>(slope));
         });
     }
+    static Edge advance_rows(const Edge& edge, const Edge& slope, std::int32_t k) {
+        return for_each_rule<Edge>([&](auto rule, auto i) {
+            return decltype(rule)::type::advance_rows(std::get<i>(edge), std::get<i>(slope), k);
+        });
+    }
     static End hand_over(const Edge& edge) {
         return for_each_rule<End>([&](auto rule, auto i) {
             return decltype(rule)::type::hand_over(std::get<i>(edge));

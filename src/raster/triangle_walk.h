@@ -4,6 +4,7 @@
 // its span loop and its pixel rules.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <utility>
@@ -94,13 +95,33 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
     const auto advance = [](Edge& edge, const Edge& slope) {
         edge = {X::advance(edge.x, slope.x), Attributes::advance(edge.values, slope.values)};
     };
+    const auto advance_rows = [](Edge& edge, const Edge& slope, std::int32_t k) {
+        edge = {X::advance_rows(edge.x, slope.x, k),
+                Attributes::advance_rows(edge.values, slope.values, k)};
+    };
     // Rows from first to last - 1: the top row of a triangle is drawn, its bottom row is not.
-    // Rows outside the view are walked too; the span discards them.
+    // No row outside the view can draw a pixel, so the walk never goes below the view, and the
+    // rows above it only move the edges on, all at once: a triangle with a corner far away
+    // costs no more than the rows it has in the view. When the upper half ends below the view,
+    // so does the lower half, which then draws nothing either.
     const auto walk_rows = [&](std::int32_t first, std::int32_t last, const Edge& short_slope) {
+        last = std::min(last, view_height);
+        if (first < 0 && first < last) {
+            const std::int32_t above = std::min(last, 0) - first;
+            advance_rows(long_edge, long_slope, above);
+            advance_rows(short_edge, short_slope, above);
+            first += above;
+        }
         for (std::int32_t y = first; y < last; ++y) {
-            draw_span(mode, static_cast<std::int16_t>(y), column(long_edge),
-                      Attributes::hand_over(long_edge.values), column(short_edge),
-                      Attributes::hand_over(short_edge.values), color_buffer, depth_buffer);
+            // A row whose edges share a column draws nothing; slivers from a far corner have
+            // hundreds of them, so they cost no hand-over.
+            const std::int16_t long_column = column(long_edge);
+            const std::int16_t short_column = column(short_edge);
+            if (long_column != short_column) {
+                draw_span(mode, static_cast<std::int16_t>(y), long_column,
+                          Attributes::hand_over(long_edge.values), short_column,
+                          Attributes::hand_over(short_edge.values), color_buffer, depth_buffer);
+            }
             advance(long_edge, long_slope);
             advance(short_edge, short_slope);
         }

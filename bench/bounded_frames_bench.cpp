@@ -1,0 +1,85 @@
+// Frames whose corners lie far outside the view, in every render mode: a fan of 65,535 faces
+// that all share one vertex at NaN (projected to -32,768 on both axes), and the sample model
+// zoomed in twenty times with F3. Their cost is bounded by the view and the face count.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "model/model_file.h"
+#include "pipeline/render_frame.h"
+#include "scene/scene_store.h"
+#include "shading/height_map.h"
+#include "shading/scene_preparation.h"
+#include "shading/textures.h"
+
+namespace {
+
+const std::string sample_model = std::string(QUORAVEL_SOURCE_DIR) + "/samples/torus_knot.3ds";
+
+void finish_start_up(SceneStore& store) {
+    prepare_new_mesh(store);
+    relight(store);
+    build_height_map(store);
+    make_stripe_texture(store);
+}
+
+// The vertices lie on a ring, and face f joins ring neighbours to the last vertex, which is
+// NaN (after the ring, so that the mesh's bounding box comes from the ring).
+std::unique_ptr<SceneStore> nan_fan() {
+    auto store = make_scene_store();
+    constexpr std::uint16_t ring = max_mesh_count - 1;
+    for (std::uint32_t i = 0; i < ring; ++i) {
+        const double angle = 2.0 * 3.141592653589793 * i / ring;
+        store->model_vertices[i] = {static_cast<float>(std::cos(angle)),
+                                    static_cast<float>(std::sin(angle)), 0.25f};
+    }
+    store->model_vertices[ring] = {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
+    store->vertex_count = ring + 1;
+    store->face_count = static_cast<std::uint16_t>(max_mesh_count);
+    for (std::uint32_t f = 0; f < max_mesh_count; ++f) {
+        store->faces[f] = {static_cast<std::uint16_t>(f % ring),
+                           static_cast<std::uint16_t>((f + 1) % ring), ring};
+    }
+    finish_start_up(*store);
+    return store;
+}
+
+std::unique_ptr<SceneStore> zoomed_sample_model() {
+    auto store = make_scene_store();
+    if (!load_model_file(*store, sample_model)) return nullptr;
+    read_model_file(*store);
+    finish_start_up(*store);
+    for (int press = 0; press < 20; ++press) store->view_scale = store->view_scale * zoom_in_factor;
+    return store;
+}
+
+template <auto make_scene>
+void BM_FarCornerFrame(benchmark::State& state) {
+    auto store = make_scene();
+    if (!store) {
+        state.SkipWithError(("cannot read " + sample_model).c_str());
+        return;
+    }
+    store->render_mode = static_cast<RenderMode>(state.range(0));
+    for (auto _ : state) {
+        render_frame(*store);
+        store->frame_counter = (store->frame_counter + 1) % 256;
+        benchmark::ClobberMemory();
+    }
+    state.counters["faces"] = store->face_count;
+}
+BENCHMARK(BM_FarCornerFrame<nan_fan>)
+    ->Name("BM_NanFanFrame")
+    ->ArgName("mode")
+    ->DenseRange(0, render_mode_count - 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FarCornerFrame<zoomed_sample_model>)
+    ->Name("BM_SampleModelZoomedTwentyTimesFrame")
+    ->ArgName("mode")
+    ->DenseRange(0, render_mode_count - 1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
