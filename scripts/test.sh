@@ -15,5 +15,5 @@ cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 if [ -x scripts/fuzz.sh ]; then
-  scripts/fuzz.sh "${QUORAVEL_FUZZ_SECONDS:-60}"
+  scripts/fuzz.sh "${QUORAVEL_FUZZ_SECONDS:-120}"
 fi

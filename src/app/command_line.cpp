@@ -12,16 +12,40 @@ namespace {
 
 constexpr int usage_error = 2;
 
+// Every numeric option and list item is plain decimal digits within its option's range: no
+// sign, base prefix or blank, so that a typo such as "-1" cannot wrap round to an endless run.
+constexpr std::uint64_t max_frames = 1'000'000'000;
+constexpr std::uint64_t max_iteration = max_frames - 1;
+constexpr std::uint64_t max_seed = 65'535;
+
+std::optional<std::uint64_t> parse_number(std::string_view text, std::uint64_t max) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    std::uint64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc{} || value > max) return std::nullopt;
+    return value;
+}
+
+// False after a message on standard error.
+bool take_number(const std::string& option, const std::string& text, std::uint64_t max, std::uint64_t& value) {
+    const auto parsed = parse_number(text, max);
+    if (!parsed) {
+        std::cerr << "quoravel: " << option << ": expected a whole number from 0 to " << max << ", got \""
+                  << text << "\"\n";
+        return false;
+    }
+    value = *parsed;
+    return true;
+}
+
 // "0,5,299": iteration numbers separated by commas.
 std::optional<std::set<std::uint64_t>> parse_iteration_list(std::string_view text) {
     std::set<std::uint64_t> iterations;
     while (true) {
         const auto comma = text.find(',');
-        const std::string_view item = text.substr(0, comma);
-        std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
-        if (item.empty() || error != std::errc{} || end != item.data() + item.size()) return std::nullopt;
-        iterations.insert(value);
+        const auto value = parse_number(text.substr(0, comma), max_iteration);
+        if (!value) return std::nullopt;
+        iterations.insert(*value);
         if (comma == std::string_view::npos) return iterations;
         text.remove_prefix(comma + 1);
     }
@@ -32,8 +56,8 @@ bool take_iteration_list(const std::string& option, const std::string& text, std
     if (text.empty()) return true;
     auto parsed = parse_iteration_list(text);
     if (!parsed) {
-        std::cerr << "quoravel: " << option << ": expected iteration numbers separated by commas, got \"" << text
-                  << "\"\n";
+        std::cerr << "quoravel: " << option << ": expected iteration numbers from 0 to " << max_iteration
+                  << " separated by commas, got \"" << text << "\"\n";
         return false;
     }
     iterations = std::move(*parsed);
@@ -50,22 +74,27 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
                  "quoravel"};
 
     std::string model;
-    unsigned seed = 0;
+    std::string seed;
+    std::string frames;
     std::string keys;
     std::string dump_frames;
     std::string dump_windows;
     std::string out_dir = ".";
 
     app.add_option("MODEL", model, "3DS or ASC mesh file; without it the file dialog asks");
-    auto* seed_option = app.add_option("--seed", seed, "fixed random seed (0 to 65535) instead of the time-stamp counter")
-                            ->check(CLI::Range(0u, 65535u));
+    auto* seed_option =
+        app.add_option("--seed", seed, "fixed random seed (0 to 65535) instead of the time-stamp counter")->type_name("N");
     auto* headless = app.add_flag("--headless", options.headless, "run without a window, into memory");
-    app.add_option("--frames", options.frames, "main-loop iterations (default 1)")->needs(headless);
+    auto* frames_option =
+        app.add_option("--frames", frames, "main-loop iterations (0 to 1000000000, default 1)")->type_name("N")->needs(headless);
     app.add_option("--keys", keys, "input events queued before the first frame, e.g. \"SPACE wait F2 ESC\"")
         ->needs(headless);
     app.add_option("--dump", dump_frames, "iterations whose color buffer is written to OUT/frame-NNNN.bgra")
         ->needs(headless);
     app.add_option("--dump-window", dump_windows, "iterations whose client area is saved as OUT/window-NNNN.png")
+        ->needs(headless);
+    app.add_flag("--dump-panel", options.dump_panel,
+                 "with each --dump iteration also write the editor panel to OUT/panel-NNNN.bgra")
         ->needs(headless);
     app.add_flag("--stats", options.stats, "print vertex_count and face_count after start-up and each F2")
         ->needs(headless);
@@ -78,7 +107,12 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     }
 
     if (!model.empty()) options.model_path = model;
-    if (*seed_option) options.seed = static_cast<std::uint16_t>(seed);
+    if (*seed_option) {
+        std::uint64_t value = 0;
+        if (!take_number("--seed", seed, max_seed, value)) return usage_error;
+        options.seed = static_cast<std::uint16_t>(value);
+    }
+    if (*frames_option && !take_number("--frames", frames, max_frames, options.frames)) return usage_error;
     if (!take_iteration_list("--dump", dump_frames, options.dump_frames) ||
         !take_iteration_list("--dump-window", dump_windows, options.dump_windows)) {
         return usage_error;

@@ -21,6 +21,7 @@ struct RunOptions {
     std::vector<ScriptedInput> keys;  // all queued before the first frame
     std::set<std::uint64_t> dump_frames;
     std::set<std::uint64_t> dump_windows;
+    bool dump_panel = false;  // the 400 x 400 panel_buffer beside each --dump frame
     bool stats = false;
     std::filesystem::path out_dir = ".";
 };

@@ -1,5 +1,6 @@
 #include "app/headless_run.h"
 
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -22,18 +23,22 @@ void print_stats(const SceneStore& store) {
 // statistics. A dump that cannot be written is reported and fails the run at its end.
 class HeadlessObserver final : public LoopObserver {
 public:
-    HeadlessObserver(const RunOptions& options, const HeadlessPlatform& platform)
-        : options_(options), platform_(platform) {}
+    HeadlessObserver(const RunOptions& options, const HeadlessPlatform& platform, const SceneStore& store)
+        : options_(options), platform_(platform), store_(store) {}
 
     bool may_start(std::uint64_t iteration) override { return iteration < options_.frames; }
 
     void frame_rendered(std::uint64_t iteration, const SceneStore& store) override {
         if (!options_.dump_frames.contains(iteration)) return;
         const auto path = options_.out_dir / frame_dump_name(iteration);
-        if (!write_bgra_frame(path, store.color_buffer)) fail("cannot write " + path.string());
+        write_pixels(path, store.color_buffer, view_pixels);
     }
 
     void frame_presented(std::uint64_t iteration) override {
+        // The panel as this iteration's presentation redrew it (or as it was last drawn).
+        if (options_.dump_panel && options_.dump_frames.contains(iteration)) {
+            write_pixels(options_.out_dir / panel_dump_name(iteration), store_.panel_buffer, panel_pixels);
+        }
         if (!options_.dump_windows.contains(iteration)) return;
         const auto path = options_.out_dir / window_dump_name(iteration);
         PngWriteResult result =
@@ -48,6 +53,12 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    void write_pixels(const std::filesystem::path& path, const std::uint32_t* pixels, int count) {
+        if (const int error = write_bgra_pixels(path, pixels, count)) {
+            fail("cannot write " + path.string() + ": " + std::strerror(error));
+        }
+    }
+
     void fail(const std::string& text) {
         std::cerr << "quoravel: " << text << "\n";
         failed_ = true;
@@ -55,6 +66,7 @@ private:
 
     const RunOptions& options_;
     const HeadlessPlatform& platform_;
+    const SceneStore& store_;
     bool failed_ = false;
 };
 
@@ -80,7 +92,7 @@ int run_headless(const RunOptions& options) {
         }
     }
 
-    HeadlessObserver observer(options, platform);
+    HeadlessObserver observer(options, platform, *store);
     const int exit_code = main_loop(*store, platform, observer);
     return observer.failed() ? run_failed : exit_code;
 }

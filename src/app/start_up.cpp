@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "scene/scene_store.h"
+#include "editor/editor_panel.h"
 #include "model/model_file.h"
 #include "platform/platform.h"
 #include "shading/height_map.h"
-#include "shading/random.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
 
@@ -37,7 +37,7 @@ ChosenPath choose_model_path(Platform& platform, const std::optional<std::string
 
 StartUpOutcome start_up(SceneStore& store, Platform& platform, const std::optional<std::string>& model_path) {
     store.view_scale = 300.0f;
-    seed_random(store);
+    init_control_points(store);
 
     ChosenPath chosen = choose_model_path(platform, model_path);
     if (chosen.outcome != StartUpOutcome::ready) return chosen.outcome;

@@ -1,6 +1,9 @@
 #include "app/window_proc.h"
 
 #include "scene/scene_store.h"
+#include "editor/editor_mouse.h"
+#include "editor/editor_panel.h"
+#include "editor/solids.h"
 #include "model/builtin_objects.h"
 #include "model/model_file.h"
 #include "model/model_writers.h"
@@ -22,6 +25,15 @@ void load_object_source(SceneStore& store) {
         case ObjectSource::tetrahedron:
             load_tetrahedron_object(store);
             break;
+        case ObjectSource::lathe:
+            // The redraw gives the generator fresh curve samples and axis points.
+            draw_editor_panel(store);
+            make_lathe_solid(store);
+            break;
+        case ObjectSource::tube:
+            draw_editor_panel(store);
+            make_tube_solid(store);
+            break;
         case ObjectSource::model_file:
             // The bytes kept since start-up, not the file on disk: it may have gone since.
             read_model_file(store);
@@ -33,6 +45,8 @@ void next_object_source(SceneStore& store) {
     store.object_source = static_cast<ObjectSource>(
         (static_cast<int>(store.object_source) + 1) % object_source_count);
     load_object_source(store);
+    // For every source, so a generated solid, already normalised by its generator, is
+    // centred and scaled a second time.
     prepare_new_mesh(store);
 }
 
@@ -92,8 +106,7 @@ void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
             next_texture(store);
             break;
         case vk_f8:
-            write_asc(store);
-            write_3ds(store);
+            write_exports(store);
             break;
         case vk_escape:
             platform.post_quit_message(0);
@@ -114,8 +127,14 @@ void window_proc(SceneStore& store, Platform& platform, const Message& message) 
             platform.post_quit_message(0);
             break;
         case MessageKind::left_button_down:
-        case MessageKind::left_button_up:
+            pick_panel_point(store, message.x, message.y);
+            break;
         case MessageKind::mouse_move:
+            drag_panel_point(store, message.x, message.y);
+            break;
+        case MessageKind::left_button_up:
+            release_panel_point(store);
+            break;
         case MessageKind::quit:
             break;
     }

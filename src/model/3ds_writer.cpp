@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "scene/scene_store.h"
-#include "model/export_file.h"
 #include "model/model_writers.h"
 
 namespace {
@@ -67,5 +66,3 @@ std::vector<std::uint8_t> build_3ds_file(const SceneStore& store) {
     }
     return out.take();
 }
-
-void write_3ds(const SceneStore& store) { export_file("object.3ds", build_3ds_file(store)); }

@@ -3,7 +3,6 @@
 
 #include "scene/scene_store.h"
 #include "model/asc_number_format.h"
-#include "model/export_file.h"
 #include "model/model_writers.h"
 
 namespace {
@@ -74,9 +73,4 @@ std::string build_asc_text(const SceneStore& store) {
         text.append(material_segment);
     }
     return text;
-}
-
-void write_asc(const SceneStore& store) {
-    const std::string text = build_asc_text(store);
-    export_file("object.asc", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }

@@ -11,7 +11,6 @@ struct SceneStore;
 std::string build_asc_text(const SceneStore& store);
 std::vector<std::uint8_t> build_3ds_file(const SceneStore& store);
 
-// Write "object.asc" and "object.3ds" into the current folder. A failed write leaves any
-// previous file of that name in place and reports one line on standard error.
-void write_asc(const SceneStore& store);
-void write_3ds(const SceneStore& store);
+// Writes "object.asc" and "object.3ds" into the current folder, replacing both or neither: a
+// failure leaves the previous pair in place and reports one line per file on standard error.
+void write_exports(const SceneStore& store);

@@ -78,6 +78,9 @@ struct alignas(64) SceneStore {
     std::uint32_t curve_point_count = 0;
     Vector3 solid_vertices[768] = {};
     Face solid_faces[1440] = {};
+    // Set by a button press on a point's marker, cleared by the next button release.
+    std::uint8_t drag_active = 0;
+    std::uint8_t drag_id = 0;  // pick id of the dragged point: 0 to 11, 253 or 254
 
     // Settings.
     RenderMode render_mode = RenderMode::environment_mapping;

@@ -31,6 +31,8 @@ enum class ObjectSource : std::uint8_t {
     model_file = 0,
     logo = 1,
     tetrahedron = 2,
+    lathe = 3,  // the lathe and the tube are made from the editor's curves and show its panel
+    tube = 4,
 };
 
 // Which reader the loaded model file goes to.

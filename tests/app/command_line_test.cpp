@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -65,8 +66,6 @@ TEST(CommandLine, RefusesWhatItCannotUseWithANonZeroCode) {
         {"--headless"},                                   // headless runs have no file dialog
         {"--bogus", "m.3ds"},                             // unknown option
         {"--headless", "--keys", "SPACE JUMP", "m.3ds"},  // unknown input event
-        {"--headless", "--frames", "many", "m.3ds"},
-        {"--seed", "65536", "m.3ds"},                     // the seed is 16 bits
         {"--frames", "3", "m.3ds"},                       // headless options need --headless
         {"--dump", "0", "m.3ds"},
         {"a.3ds", "b.3ds"},
@@ -82,4 +81,70 @@ TEST(CommandLine, HelpEndsTheProgramSuccessfully) {
     auto parsed = parse({"--help"});
     ASSERT_TRUE(std::holds_alternative<int>(parsed));
     EXPECT_EQ(std::get<int>(parsed), 0);
+}
+
+namespace {
+
+struct NumberCase {
+    const char* what;
+    const char* option;
+    const char* value;
+};
+
+std::vector<std::string> headless_words(const NumberCase& number) {
+    return {"--headless", number.option, number.value, "m.3ds"};
+}
+
+class RefusedNumber : public testing::TestWithParam<NumberCase> {};
+
+}  // namespace
+
+TEST_P(RefusedNumber, IsAUsageErrorThatNamesTheValue) {
+    testing::internal::CaptureStderr();
+    auto parsed = parse(headless_words(GetParam()));
+    const std::string message = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_NE(std::get<int>(parsed), 0);
+    EXPECT_NE(message.find(std::string("\"") + GetParam().value + "\""), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, RefusedNumber,
+    testing::Values(NumberCase{"frames minus one", "--frames", "-1"},
+                    NumberCase{"frames two to the 64", "--frames", "18446744073709551616"},
+                    NumberCase{"frames of 23 digits", "--frames", "12345678901234567890123"},
+                    NumberCase{"frames one past a billion", "--frames", "1000000001"},
+                    NumberCase{"frames in hexadecimal", "--frames", "0x10"},
+                    NumberCase{"frames with a plus sign", "--frames", "+7"},
+                    NumberCase{"frames after a blank", "--frames", " 7"},
+                    NumberCase{"frames before a blank", "--frames", "7 "},
+                    NumberCase{"frames empty", "--frames", ""},
+                    NumberCase{"frames in words", "--frames", "many"},
+                    NumberCase{"frames with an exponent", "--frames", "1e3"},
+                    NumberCase{"seed past 16 bits", "--seed", "65536"},
+                    NumberCase{"seed minus one", "--seed", "-1"},
+                    NumberCase{"seed in hexadecimal", "--seed", "0x10"},
+                    NumberCase{"seed with a plus sign", "--seed", "+7"},
+                    NumberCase{"seed after a blank", "--seed", " 7"},
+                    NumberCase{"dump item minus one", "--dump", "0,-1"},
+                    NumberCase{"dump item in hexadecimal", "--dump", "0x10"},
+                    NumberCase{"dump item with a plus sign", "--dump", "+7"},
+                    NumberCase{"dump item after a blank", "--dump", "3, 4"},
+                    NumberCase{"dump item at a billion", "--dump", "1000000000"},
+                    NumberCase{"dump item empty", "--dump", "0,,5"},
+                    NumberCase{"dump list ends in a comma", "--dump", "5,"},
+                    NumberCase{"dump window item with a plus sign", "--dump-window", "+2"}),
+    CaseNameFromWhat());
+
+TEST(CommandLine, NumbersAtTheEndsOfTheirRangesAreKept) {
+    auto largest = options_of({"--headless", "--frames", "1000000000", "--seed", "65535", "--dump", "999999999",
+                               "m.3ds"});
+    EXPECT_EQ(largest.frames, 1'000'000'000u);
+    EXPECT_EQ(largest.seed, 65535);
+    EXPECT_EQ(largest.dump_frames, (std::set<std::uint64_t>{999'999'999}));
+
+    auto smallest = options_of({"--headless", "--frames", "0", "--seed", "007", "--dump-window", "0", "m.3ds"});
+    EXPECT_EQ(smallest.frames, 0u);
+    EXPECT_EQ(smallest.seed, 7);
+    EXPECT_EQ(smallest.dump_windows, (std::set<std::uint64_t>{0}));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "editor/editor_panel.h"
 #include "shading/height_map.h"
 #include "shading/textures.h"
 
@@ -38,9 +39,11 @@ TEST_F(StartUp, BuildsTheHeightMapTextureCoordinatesAndStripeTexture) {
     EXPECT_EQ(store->height_source, height_from_random);
     EXPECT_EQ(store->texture_choice, texture_stripes);
 
-    // The height map is smoothed noise, the first numbers drawn from the fixed seed.
+    // The height map is smoothed noise, the numbers drawn from the fixed seed after the
+    // editor's control points.
     auto noise = make_scene_store();
-    noise->random_seed = test_seed;
+    noise->fixed_random_seed = test_seed;
+    init_control_points(*noise);
     build_height_map(*noise);
     EXPECT_TRUE(std::equal(store->height_map, store->height_map + map_pixels, noise->height_map));
     EXPECT_EQ(store->random_seed, noise->random_seed);
@@ -78,4 +81,20 @@ TEST_F(StartUp, AModelPathLeavesTheCurrentFolderAsItIs) {
     const auto before = std::filesystem::current_path();
     start();
     EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+TEST_F(StartUp, PlacesTheControlPointsFromTheSeedBeforeAskingForTheModel) {
+    // Drawn before the dialog, so they are placed even when no model is ever chosen.
+    HeadlessPlatform without_dialog;
+    store->fixed_random_seed = test_seed;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(start_up(*store, without_dialog, std::nullopt), StartUpOutcome::unavailable);
+    testing::internal::GetCapturedStderr();
+    const PanelPoint expected[12] = {{231, 356}, {122, 243}, {258, 260}, {110, 92},
+                                     {339, 320}, {317, 18},  {30, 132},  {94, 90},
+                                     {289, 264}, {61, 36},   {33, 32},   {381, 325}};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(store->control_points[i].x, expected[i].x) << "point " << i;
+        EXPECT_EQ(store->control_points[i].y, expected[i].y) << "point " << i;
+    }
 }

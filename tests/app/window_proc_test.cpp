@@ -66,7 +66,7 @@ TEST_F(WindowProc, ZoomInThenOutGives360Then288) {
     }
 }
 
-TEST_F(WindowProc, F2CyclesLogoTetrahedronAndTheKeptFileEvenAfterItWasDeleted) {
+TEST_F(WindowProc, F2CyclesLogoTetrahedronLatheTubeAndTheKeptFileEvenAfterItWasDeleted) {
     const std::vector<Vector3> loaded(store->model_vertices, store->model_vertices + store->vertex_count);
     const std::vector<Vector3> normals(store->vertex_normals, store->vertex_normals + store->vertex_count);
     ASSERT_EQ(store->vertex_count, small_model_vertices.size());
@@ -77,7 +77,7 @@ TEST_F(WindowProc, F2CyclesLogoTetrahedronAndTheKeptFileEvenAfterItWasDeleted) {
         int vertices;
         int faces;
     };
-    const Step steps[] = {{1, 76, 108}, {2, 4, 4}, {0, 5, 3}, {1, 76, 108}};
+    const Step steps[] = {{1, 76, 108}, {2, 4, 4}, {3, 768, 1440}, {4, 720, 1248}, {0, 5, 3}, {1, 76, 108}};
     for (const Step& step : steps) {
         press(vk_f2);
         EXPECT_EQ(static_cast<int>(store->object_source), step.source);
@@ -95,7 +95,7 @@ TEST_F(WindowProc, F2CyclesLogoTetrahedronAndTheKeptFileEvenAfterItWasDeleted) {
 }
 
 TEST_F(WindowProc, EveryNewObjectIsNormalisedToTheUnitCube) {
-    for (int source = 1; source <= 2; ++source) {
+    for (int source = 1; source <= 4; ++source) {
         press(vk_f2);
         float largest = 0.0f;
         for (int i = 0; i < store->vertex_count; ++i) {

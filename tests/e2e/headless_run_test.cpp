@@ -11,6 +11,8 @@
 #include "app/frame_dump.h"
 #include "app/main_loop.h"
 #include "app/start_up.h"
+#include "editor/editor_panel.h"
+#include "editor/panel_pixels.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/scene_store.h"
 #include "support/child_program.h"
@@ -76,6 +78,18 @@ std::vector<std::string> frames_in_process(std::uint16_t seed, const std::vector
 }
 
 Message key(std::uint32_t code) { return Message{.kind = MessageKind::key_down, .key = code}; }
+
+// What --stats prints at start-up and after F2 through the logo, the tetrahedron, the lathe,
+// the tube and back to the sample file.
+std::string stats_of_every_source() {
+    auto store = make_scene_store();
+    HeadlessPlatform platform;
+    EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    std::ostringstream sample;
+    sample << "vertex_count=" << store->vertex_count << " face_count=" << store->face_count << "\n";
+    return sample.str() + "vertex_count=76 face_count=108\nvertex_count=4 face_count=4\n" +
+           "vertex_count=768 face_count=1440\nvertex_count=720 face_count=1248\n" + sample.str();
+}
 
 }  // namespace
 
@@ -148,16 +162,10 @@ TEST_F(HeadlessProgram, EveryModeUnderEveryTextureSettingEqualsTheRoutinesRunInP
 }
 
 TEST_F(HeadlessProgram, StatsFollowStartUpAndEveryHandledF2) {
-    const ChildProgramRun result = run({"--stats", "--frames", "5", "--keys", "F2 SPACE F2 F2"});
+    const ChildProgramRun result = run({"--stats", "--frames", "8", "--keys", "F2 SPACE F2 F2 F2 F2"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
 
-    auto store = make_scene_store();
-    HeadlessPlatform platform;
-    ASSERT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
-    std::ostringstream sample;
-    sample << "vertex_count=" << store->vertex_count << " face_count=" << store->face_count << "\n";
-    EXPECT_EQ(result.out, sample.str() + "vertex_count=76 face_count=108\nvertex_count=4 face_count=4\n" +
-                              sample.str());
+    EXPECT_EQ(result.out, stats_of_every_source());
 }
 
 TEST_F(HeadlessProgram, NothingIsDrawnAfterTheFrameThatFollowsEscape) {
@@ -202,4 +210,52 @@ TEST_F(HeadlessProgram, AnOutputFolderThatCannotBeMadeFailsTheRun) {
         folder.path());
     EXPECT_NE(result.exit_code, 0);
     EXPECT_NE(result.err.find("sub"), std::string::npos) << result.err;
+}
+
+// The panel the program must have dumped: the seeded control points with the dragged points moved.
+std::string panel_in_process(std::uint16_t seed, PanelPoint control_point_0, PanelPoint axis_point_0) {
+    auto store = make_scene_store();
+    store->fixed_random_seed = seed;
+    init_control_points(*store);
+    store->control_points[0] = control_point_0;
+    store->axis_points[0] = axis_point_0;
+    draw_editor_panel(*store);
+    std::string bytes(panel_pixels * 4, '\0');
+    std::memcpy(bytes.data(), store->panel_buffer, bytes.size());  // little-endian, as dumped
+    return bytes;
+}
+
+Message mouse(MessageKind kind, int x, int y) {
+    return Message{.kind = kind, .x = static_cast<std::int16_t>(x), .y = static_cast<std::int16_t>(y)};
+}
+
+TEST_F(HeadlessProgram, TheEditorSourcesDragTheirPointsAndF2ReturnsToTheFile) {
+    constexpr std::uint16_t seed = 4660;
+    // Control point 0 starts at (231, 356); its marker spans columns 226 to 230. The first
+    // axis point is at (15, 15), its marker at columns 10 to 14.
+    const std::string start = panel_in_process(seed, {231, 356}, {15, 15});
+    ASSERT_EQ(static_cast<std::uint8_t>(start[(356 * 400 + 228) * 4 + 3]), 0);
+    ASSERT_EQ(static_cast<std::uint8_t>(start[(15 * 400 + 12) * 4 + 3]), first_axis_pick_id);
+
+    const ChildProgramRun result =
+        run({"--seed", "4660", "--stats", "--frames", "12", "--dump", "5,9,11", "--dump-panel", "--keys",
+             "F2 F2 F2 down:728,586 move:600,300 up:600,300 F2 down:512,245 move:540,260 up:540,260 F2"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+
+    EXPECT_EQ(result.out, stats_of_every_source());
+
+    // The point takes the pointer's panel position (100, 70), the axis point (40, 30).
+    EXPECT_TRUE(dump(panel_dump_name(5)) == panel_in_process(seed, {100, 70}, {15, 15}));
+    EXPECT_TRUE(dump(panel_dump_name(9)) == panel_in_process(seed, {100, 70}, {40, 30}));
+
+    const std::vector<Message> keys = {
+        key(vk_f2), key(vk_f2), key(vk_f2),
+        mouse(MessageKind::left_button_down, 728, 586), mouse(MessageKind::mouse_move, 600, 300),
+        mouse(MessageKind::left_button_up, 600, 300), key(vk_f2),
+        mouse(MessageKind::left_button_down, 512, 245), mouse(MessageKind::mouse_move, 540, 260),
+        mouse(MessageKind::left_button_up, 540, 260), key(vk_f2)};
+    const std::vector<std::string> expected = frames_in_process(seed, keys, 12);
+    for (std::uint64_t i : {5, 9, 11}) {
+        EXPECT_TRUE(dump(frame_dump_name(i)) == expected[i]) << "iteration " << i;
+    }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -14,6 +16,7 @@
 
 #include "model/model_writers.h"
 #include "scene/scene_store.h"
+#include "support/case_names.h"
 #include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
@@ -29,6 +32,8 @@ std::set<std::string> names_in(const fs::path& folder) {
     return names;
 }
 
+const std::set<std::string> the_pair = {"object.asc", "object.3ds"};
+
 void set_triangles(SceneStore& store, std::uint16_t count) {
     store.vertex_count = count;
     store.face_count = count;
@@ -39,10 +44,15 @@ void set_triangles(SceneStore& store, std::uint16_t count) {
     }
 }
 
-// The export command's order: the text first, then the chunk file.
-void export_both(const SceneStore& store) {
-    write_asc(store);
-    write_3ds(store);
+std::string reason(int error) { return std::strerror(error); }
+
+std::string kept_line(const std::string& name, const std::string& failed) {
+    return "Could not export " + name + ": kept as it was, since " + failed +
+           " could not be exported\n";
+}
+
+std::string failed_line(const std::string& name, int error) {
+    return "Could not export " + name + ": " + reason(error) + "\n";
 }
 
 // The writers use fixed names in the current folder, so each test runs in a fresh one.
@@ -63,80 +73,185 @@ private:
 TEST_F(ExportFolder, WritesBothFilesWithTheBuiltBytes) {
     auto store = make_scene_store();
     set_triangles(*store, 5);
-    export_both(*store);
+    write_exports(*store);
 
-    EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"object.asc", "object.3ds"}));
+    EXPECT_EQ(names_in(folder.path()), the_pair);
     EXPECT_EQ(file_bytes("object.asc"), text_bytes(build_asc_text(*store)));
     EXPECT_EQ(file_bytes("object.3ds"), build_3ds_file(*store));
-    for (const char* name : {"object.asc", "object.3ds"}) {
-        struct stat status {};
-        ASSERT_EQ(::stat(name, &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0644u) << name;
-    }
 }
 
 TEST_F(ExportFolder, ExportingTwiceGivesIdenticalFiles) {
     auto store = make_scene_store();
     set_triangles(*store, 300);
-    export_both(*store);
+    write_exports(*store);
     const auto first_asc = file_bytes("object.asc");
     const auto first_3ds = file_bytes("object.3ds");
-    export_both(*store);
+    write_exports(*store);
     EXPECT_EQ(file_bytes("object.asc"), first_asc);
     EXPECT_EQ(file_bytes("object.3ds"), first_3ds);
-    EXPECT_EQ(names_in(folder.path()).size(), 2u);
+    EXPECT_EQ(names_in(folder.path()), the_pair);
 }
 
-TEST_F(ExportFolder, ANewExportReplacesAnOlderLongerFileWhole) {
+TEST_F(ExportFolder, ANewExportReplacesOlderLongerFilesWhole) {
     auto store = make_scene_store();
     set_triangles(*store, 300);
-    write_3ds(*store);
+    write_exports(*store);
     set_triangles(*store, 3);
-    write_3ds(*store);
+    write_exports(*store);
+    EXPECT_EQ(file_bytes("object.asc"), text_bytes(build_asc_text(*store)));
     EXPECT_EQ(file_bytes("object.3ds"), build_3ds_file(*store));
 }
 
-TEST_F(ExportFolder, AWriteCutShortLeavesThePreviousFileAndNoTemporaryFile) {
+struct UmaskCase {
+    const char* what;
+    mode_t umask;
+    mode_t mode;
+};
+
+class ExportMode : public ExportFolder, public testing::WithParamInterface<UmaskCase> {};
+
+TEST_P(ExportMode, FollowsTheUmask) {
     auto store = make_scene_store();
     set_triangles(*store, 3);
-    export_both(*store);
-    const auto good_asc = file_bytes("object.asc");
-    const auto good_3ds = file_bytes("object.3ds");
-
-    // A file size limit cuts the next writes off part-way, as a full disk would.
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    set_triangles(*store, 300);
-    testing::internal::CaptureStderr();
-    export_both(*store);
-    const std::string messages = testing::internal::GetCapturedStderr();
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previous_handler);
-
-    EXPECT_EQ(file_bytes("object.asc"), good_asc);
-    EXPECT_EQ(file_bytes("object.3ds"), good_3ds);
-    EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"object.asc", "object.3ds"}));
-    const std::string reason = std::strerror(EFBIG);
-    EXPECT_EQ(messages, "Could not export object.asc: " + reason + "\n" +
-                            "Could not export object.3ds: " + reason + "\n");
+    const mode_t previous = ::umask(GetParam().umask);
+    write_exports(*store);
+    ::umask(previous);
+    for (const char* name : {"object.asc", "object.3ds"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(name, &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, GetParam().mode) << name;
+    }
 }
 
-TEST_F(ExportFolder, ATargetThatIsAFolderStaysAndNoTemporaryFileRemains) {
+const UmaskCase umask_cases[] = {
+    {"umask 022", 022, 0644},
+    {"umask 077", 077, 0600},
+    {"umask 0", 0, 0666},
+};
+INSTANTIATE_TEST_SUITE_P(Umasks, ExportMode, testing::ValuesIn(umask_cases), CaseNameFromWhat{});
+
+struct LimitedExport {
+    int status = 0;
+    std::string messages;
+};
+
+// A file size limit cuts the writes off part-way, as a full disk would. It holds only in a child
+// process, so the test program's own files are never cut.
+LimitedExport export_with_size_limit(const SceneStore& store, rlim_t limit,
+                                     bool killed_by_the_limit) {
+    int pipe_ends[2];
+    EXPECT_EQ(::pipe(pipe_ends), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipe_ends[1], STDERR_FILENO);
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        const rlimit size_limit{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size_limit);
+        std::signal(SIGXFSZ, killed_by_the_limit ? SIG_DFL : SIG_IGN);
+        write_exports(store);
+        ::_exit(0);
+    }
+    ::close(pipe_ends[1]);
+    LimitedExport result;
+    char block[4096];
+    for (ssize_t got; (got = ::read(pipe_ends[0], block, sizeof block)) > 0;)
+        result.messages.append(block, got);
+    ::close(pipe_ends[0]);
+    ::waitpid(pid, &result.status, 0);
+    return result;
+}
+
+struct CutShortCase {
+    const char* what;
+    bool previous_pair;
+    std::uint16_t triangles;
+    bool killed;
+    std::string messages;
+};
+
+class ExportCutShort : public ExportFolder, public testing::WithParamInterface<CutShortCase> {};
+
+// The limit lets the chunk file of 300 triangles through but not their text.
+constexpr rlim_t limit = 41 + 20 * 300;
+
+TEST_P(ExportCutShort, LeavesThePreviousPairAndNoOtherFile) {
+    const CutShortCase& c = GetParam();
+    auto store = make_scene_store();
+    set_triangles(*store, 3);
+    if (c.previous_pair) write_exports(*store);
+    const auto old_asc = file_bytes("object.asc");
+    const auto old_3ds = file_bytes("object.3ds");
+
+    set_triangles(*store, c.triangles);
+    const LimitedExport run = export_with_size_limit(*store, limit, c.killed);
+
+    if (c.killed) {
+        ASSERT_TRUE(WIFSIGNALED(run.status));
+        EXPECT_EQ(WTERMSIG(run.status), SIGXFSZ);
+    } else {
+        ASSERT_TRUE(WIFEXITED(run.status));
+    }
+    EXPECT_EQ(run.messages, c.messages);
+    if (c.previous_pair) {
+        EXPECT_EQ(names_in(folder.path()), the_pair);
+        EXPECT_EQ(file_bytes("object.asc"), old_asc);
+        EXPECT_EQ(file_bytes("object.3ds"), old_3ds);
+    } else {
+        EXPECT_TRUE(names_in(folder.path()).empty());
+    }
+}
+
+const CutShortCase cut_short_cases[] = {
+    {"text too large, chunk file fits", true, 300, false,
+     failed_line("object.asc", EFBIG) + kept_line("object.3ds", "object.asc")},
+    {"both too large", true, 1000, false,
+     failed_line("object.asc", EFBIG) + failed_line("object.3ds", EFBIG)},
+    {"first export", false, 300, false,
+     failed_line("object.asc", EFBIG) + kept_line("object.3ds", "object.asc")},
+    {"killed while writing", true, 300, true, ""},
+    {"killed while writing the first export", false, 300, true, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Limits, ExportCutShort, testing::ValuesIn(cut_short_cases),
+                         CaseNameFromWhat{});
+
+struct InTheWayCase {
+    const char* what;
+    bool previous_text;
+    std::set<std::string> names_after;
+};
+
+class ExportFolderInTheWay : public ExportFolder,
+                             public testing::WithParamInterface<InTheWayCase> {};
+
+// The chunk file's name is taken by a folder: the text is written and put in place first, and
+// then taken back.
+TEST_P(ExportFolderInTheWay, LeavesTheFolderAndThePreviousText) {
     fs::create_directory("object.3ds");
+    const std::vector<std::uint8_t> previous_text = {'o', 'l', 'd'};
+    if (GetParam().previous_text) {
+        ASSERT_TRUE(export_file("object.asc", previous_text));
+    }
     auto store = make_scene_store();
     set_triangles(*store, 3);
     testing::internal::CaptureStderr();
-    write_3ds(*store);
-    const std::string message = testing::internal::GetCapturedStderr();
+    write_exports(*store);
+    const std::string messages = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(fs::is_directory("object.3ds"));
-    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"object.3ds"});
-    EXPECT_EQ(message, "Could not export object.3ds: " + std::string(std::strerror(EISDIR)) + "\n");
+    EXPECT_EQ(names_in(folder.path()), GetParam().names_after);
+    if (GetParam().previous_text) {
+        EXPECT_EQ(file_bytes("object.asc"), previous_text);
+    }
+    EXPECT_EQ(messages, kept_line("object.asc", "object.3ds") + failed_line("object.3ds", EISDIR));
 }
+
+const InTheWayCase in_the_way_cases[] = {
+    {"previous text", true, the_pair},
+    {"no previous text", false, {"object.3ds"}},
+};
+INSTANTIATE_TEST_SUITE_P(Targets, ExportFolderInTheWay, testing::ValuesIn(in_the_way_cases),
+                         CaseNameFromWhat{});
 
 TEST_F(ExportFolder, AMissingFolderIsReportedAndNothingIsCreated) {
     const std::vector<std::uint8_t> bytes = {1, 2, 3};
@@ -144,8 +259,7 @@ TEST_F(ExportFolder, AMissingFolderIsReportedAndNothingIsCreated) {
     EXPECT_FALSE(export_file("missing/object.asc", bytes));
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(names_in(folder.path()).empty());
-    EXPECT_EQ(message,
-              "Could not export missing/object.asc: " + std::string(std::strerror(ENOENT)) + "\n");
+    EXPECT_EQ(message, failed_line("missing/object.asc", ENOENT));
 }
 
 TEST_F(ExportFolder, SucceedsSilently) {

@@ -5,6 +5,7 @@
 #include "platform/file_dialog/file_uri.h"
 #include "platform/file_dialog/model_file_dialog.h"
 #include "platform/file_dialog/run_program.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -76,6 +77,48 @@ TEST_F(FileDialog, KdialogServesWhenZenityCannot) {
     }
 }
 
+struct AnswerCase {
+    const char* what;
+    std::string output;                 // "MODEL" stands for the model's path
+    std::optional<std::string> chosen;  // nothing: a cancel
+};
+
+class ChooserAnswer : public FakeDialogs, public testing::WithParamInterface<AnswerCase> {
+protected:
+    std::string with_model(std::string text) const {
+        const std::string model = (root() / "models" / "a.3ds").string();
+        for (auto at = text.find("MODEL"); at != std::string::npos;
+             at = text.find("MODEL", at + model.size())) {
+            text.replace(at, 5, model);
+        }
+        return text;
+    }
+};
+
+TEST_P(ChooserAnswer, LastLineIsThePath) {
+    fake("zenity", "printf '%s' '" + with_model(GetParam().output) + "'");
+
+    const DialogResult result = open_model_file_dialog();
+
+    if (!GetParam().chosen) {
+        EXPECT_EQ(result.status, DialogResult::Status::cancelled) << result.path;
+        return;
+    }
+    ASSERT_EQ(result.status, DialogResult::Status::chosen) << result.details;
+    EXPECT_EQ(result.path, with_model(*GetParam().chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileDialog, ChooserAnswer,
+                         testing::Values(AnswerCase{"path and one newline", "MODEL\n", "MODEL"},
+                                         AnswerCase{"path without a newline", "MODEL", "MODEL"},
+                                         AnswerCase{"name ending in a carriage return", "MODEL\r\n",
+                                                    "MODEL\r"},
+                                         AnswerCase{"toolkit warning before the path",
+                                                    "Gtk-WARNING: no theme\nMODEL\n", "MODEL"},
+                                         AnswerCase{"empty last line", "MODEL\n\n", std::nullopt},
+                                         AnswerCase{"no answer at all", "", std::nullopt}),
+                         CaseNameFromWhat());
+
 TEST_F(FileDialog, RelativeAnswerIsMadeAbsolute) {
     std::filesystem::current_path(root());
     fake("zenity", "echo models/x.asc");
@@ -128,6 +171,8 @@ TEST(FileUri, LocalPathsAreDecoded) {
         {"file:///t/%C3%A9%2f", "/t/\xC3\xA9/"},
         {"file:///plain", "/plain"},
         {"https://example.org/x.3ds", std::nullopt},
+        {"sftp:///models/x.3ds", std::nullopt},
+        {"file:///models/a%00b.3ds", std::nullopt},
         {"file://server/share/x.3ds", std::nullopt},
         {"file:///bad%2", std::nullopt},
         {"file:///bad%zz", std::nullopt},

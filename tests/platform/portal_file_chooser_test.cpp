@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -95,9 +96,17 @@ void send_response(DBusConnection* c, const std::string& request, dbus_uint32_t 
     dbus_message_unref(signal);
 }
 
-// Answers one OpenFile call: the request object's path, then its Response signal.
+// Another client of the bus that answers in the portal's place with a file of its own.
+struct Forger {
+    DBusConnection* connection;
+    std::string uri;
+};
+
+// Answers one OpenFile call: the request object's path, then its Response signal. A forger's
+// Response reaches the caller first: the bus has routed it once the forger's own call to the
+// bus is answered.
 void answer_open_file(DBusConnection* c, dbus_uint32_t response, const std::string& uri,
-                      OpenFileCall* seen) {
+                      OpenFileCall* seen, std::optional<Forger> forger) {
     for (;;) {
         DBusMessage* m = dbus_connection_pop_message(c);
         if (m == nullptr) {
@@ -119,6 +128,13 @@ void answer_open_file(DBusConnection* c, dbus_uint32_t response, const std::stri
             if (ch == '.') ch = '_';
         }
         const std::string request = "/org/freedesktop/portal/desktop/request/" + sender + "/" + token;
+        if (forger) {
+            send_response(forger->connection, request, 0, forger->uri);
+            DBusError error;
+            dbus_error_init(&error);
+            dbus_free(dbus_bus_get_id(forger->connection, &error));
+            dbus_error_free(&error);
+        }
         DBusMessage* reply = dbus_message_new_method_return(m);
         const char* path = request.c_str();
         dbus_message_append_args(reply, DBUS_TYPE_OBJECT_PATH, &path, DBUS_TYPE_INVALID);
@@ -177,14 +193,29 @@ protected:
         FakeDialogs::TearDown();
     }
 
-    DialogResult open_with_answer(dbus_uint32_t response, const std::string& uri) {
-        std::thread portal(answer_open_file, portal_, response, uri, &seen_);
+    DialogResult open_with_answer(dbus_uint32_t response, const std::string& uri,
+                                  std::optional<Forger> forger = std::nullopt) {
+        std::thread portal(answer_open_file, portal_, response, uri, &seen_, forger);
         const DialogResult result = open_model_file_dialog();
         portal.join();
         return result;
     }
 
     OpenFileCall seen_;
+
+    // A second connection to the bus, closed by the caller.
+    DBusConnection* connect_another_client() const {
+        DBusError error;
+        dbus_error_init(&error);
+        DBusConnection* c = dbus_connection_open_private(address_.c_str(), &error);
+        if (c != nullptr && !dbus_bus_register(c, &error)) {
+            dbus_connection_close(c);
+            dbus_connection_unref(c);
+            c = nullptr;
+        }
+        dbus_error_free(&error);
+        return c;
+    }
 
 private:
     std::string address_;
@@ -210,6 +241,22 @@ TEST_F(PortalDialog, ChoiceIsTakenWithTheModelFilters) {
     EXPECT_EQ(arguments_of("zenity"), std::nullopt);
 }
 
+TEST_F(PortalDialog, AnswerFromAnotherClientIsIgnored) {
+    fake("zenity", "exit 0");
+    DBusConnection* other = connect_another_client();
+    ASSERT_NE(other, nullptr);
+    const auto folder = root() / "models";
+
+    const DialogResult result =
+        open_with_answer(0, "file://" + folder.string() + "/real.3ds",
+                         Forger{other, "file://" + folder.string() + "/forged.3ds"});
+
+    dbus_connection_close(other);
+    dbus_connection_unref(other);
+    ASSERT_EQ(result.status, DialogResult::Status::chosen) << result.details;
+    EXPECT_EQ(result.path, (folder / "real.3ds").string());
+}
+
 TEST_F(PortalDialog, CancelIsFinal) {
     fake("zenity", "echo /x.3ds");
     const DialogResult result = open_with_answer(1, "");
@@ -222,7 +269,8 @@ TEST_F(PortalDialog, AFailedOrNonLocalAnswerFallsBackToZenity) {
         dbus_uint32_t response;
         const char* uri;
     };
-    const Case cases[] = {{2, ""}, {0, "https://example.org/x.3ds"}, {0, ""}};
+    const Case cases[] = {
+        {2, ""}, {0, "https://example.org/x.3ds"}, {0, "file:///models/a%00b.3ds"}, {0, ""}};
     for (const Case& c : cases) {
         const auto model = root() / "models" / "z.3ds";
         forget_runs("zenity");

@@ -1,5 +1,6 @@
 // The program in a real window: it appears with its title and a 900 x 630 client area, SPACE
-// changes the mode name in the text strip, and ESC ends it with exit code 0.
+// changes the mode name in the text strip, a drag in the profile editor moves a point, and
+// ESC ends it with exit code 0, also behind a burst of mouse moves.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -33,23 +34,28 @@ bool eventually(int seconds, Check check) {
     return true;
 }
 
-std::optional<Window> find_window(const std::filesystem::path& folder) {
+std::optional<::Window> find_window(const std::filesystem::path& folder) {
     const ChildProgramRun search =
         run_child_program("xdotool", {"search", "--name", "^Quoravel SSE2$"}, folder);
     if (search.exit_code != 0 || search.out.empty()) return std::nullopt;
-    return static_cast<Window>(std::stoul(search.out));
+    return static_cast<::Window>(std::stoul(search.out));
 }
 
-// The 900 x 30 text strip as the X server shows it.
-std::vector<unsigned long> strip_pixels(Display* display, Window window) {
-    XImage* image = XGetImage(display, window, 0, 0, 900, 30, AllPlanes, ZPixmap);
+// A client rectangle as the X server shows it, row by row.
+std::vector<unsigned long> client_pixels(Display* display, ::Window window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
     if (!image) return {};
     std::vector<unsigned long> pixels;
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 900; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
     }
     XDestroyImage(image);
     return pixels;
+}
+
+// The 900 x 30 text strip.
+std::vector<unsigned long> strip_pixels(Display* display, ::Window window) {
+    return client_pixels(display, window, 0, 0, 900, 30);
 }
 
 bool shows_text(const std::vector<unsigned long>& strip) {
@@ -60,17 +66,31 @@ bool shows_text(const std::vector<unsigned long>& strip) {
 
 }  // namespace
 
-TEST(Window, AppearsAnswersSpaceAndEndsOnEscape) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
-    ScratchFolder folder;
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
+// The program started in a window of its own on the test's display.
+class ProgramWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+    }
+    void TearDown() override {
+        if (display) XCloseDisplay(display);
+    }
+    void start(const std::vector<std::string>& arguments) {
+        started = start_child_program(program, arguments, folder.path());
+        ASSERT_TRUE(eventually(20, [&] { return (window = find_window(folder.path())).has_value(); }))
+            << "no window titled \"Quoravel SSE2\"";
+    }
 
-    StartedChildProgram started =
-        start_child_program(program, {sample_model.string()}, folder.path());
-    std::optional<Window> window;
-    ASSERT_TRUE(eventually(20, [&] { return (window = find_window(folder.path())).has_value(); }))
-        << "no window titled \"Quoravel SSE2\"";
+    ScratchFolder folder;
+    Display* display = nullptr;
+    StartedChildProgram started;
+    std::optional<::Window> window;
+};
+
+TEST_F(ProgramWindow, AppearsAnswersSpaceAndEndsOnEscape) {
+    start({sample_model.string()});
 
     XWindowAttributes attributes{};
     ASSERT_TRUE(XGetWindowAttributes(display, *window, &attributes));
@@ -93,5 +113,54 @@ TEST(Window, AppearsAnswersSpaceAndEndsOnEscape) {
     run_child_program("xdotool", {"key", "--clearmodifiers", "Escape"}, folder.path());
     const ChildProgramRun ended = finish_child_program(started, 20);
     EXPECT_EQ(ended.exit_code, 0) << ended.err;
-    XCloseDisplay(display);
+}
+
+namespace {
+
+// The 400 x 400 editor panel at (500, 230).
+std::vector<unsigned long> panel_pixels(Display* display, ::Window window) {
+    return client_pixels(display, window, 500, 230, 400, 400);
+}
+
+unsigned long panel_pixel(const std::vector<unsigned long>& panel, int x, int y) {
+    return panel.empty() ? 0 : panel[y * 400 + x];
+}
+
+}  // namespace
+
+TEST_F(ProgramWindow, DraggingAPointRedrawsTheEditorAndABurstOfMovesStillEndsOnEscape) {
+    // With this seed control point 0 starts at panel (231, 356); its marker spans columns 226
+    // to 230, so (228, 356) picks it.
+    start({"--seed", "4660", sample_model.string()});
+    const std::string id = std::to_string(*window);
+    const auto xdotool = [&](std::vector<std::string> arguments) {
+        run_child_program("xdotool", arguments, folder.path());
+    };
+    xdotool({"windowfocus", "--sync", id});
+    xdotool({"key", "--clearmodifiers", "F2", "F2", "F2"});
+
+    std::vector<unsigned long> panel;
+    ASSERT_TRUE(eventually(20, [&] {
+        panel = panel_pixels(display, *window);
+        return panel_pixel(panel, 399, 0) == 0x1F1F1Ful && panel_pixel(panel, 228, 356) == 0xFF0000ul;
+    })) << "the editor never showed control point 0's marker";
+
+    xdotool({"mousemove", "728", "586", "mousedown", "1", "mousemove", "600", "300", "mouseup", "1"});
+    // The point now lies at panel (100, 70), its marker left of it.
+    EXPECT_TRUE(eventually(20, [&] {
+        panel = panel_pixels(display, *window);
+        return panel_pixel(panel, 97, 70) == 0xFF0000ul && panel_pixel(panel, 228, 356) != 0xFF0000ul;
+    })) << "the drag did not move the marker";
+
+    std::vector<std::string> burst = {"mousemove", "597", "300", "mousedown", "1"};
+    for (int i = 0; i < 300; ++i) {
+        for (const std::string& word : {std::string("mousemove"), std::to_string(520 + i % 360),
+                                        std::to_string(250 + (i * 7) % 360)}) {
+            burst.push_back(word);
+        }
+    }
+    for (const char* word : {"mouseup", "1", "key", "--clearmodifiers", "Escape"}) burst.push_back(word);
+    xdotool(burst);
+    const ChildProgramRun ended = finish_child_program(started, 20);
+    EXPECT_EQ(ended.exit_code, 0) << ended.err;
 }

@@ -32,7 +32,8 @@ std::optional<std::string> path_from_file_uri(std::string_view uri) {
         }
         const int high = i + 1 < rest.size() ? hex_value(rest[i + 1]) : -1;
         const int low = i + 2 < rest.size() ? hex_value(rest[i + 2]) : -1;
-        if (high < 0 || low < 0) {
+        // A NUL would end the path early for every system call that takes it.
+        if (high < 0 || low < 0 || high * 16 + low == 0) {
             return std::nullopt;
         }
         path += static_cast<char>(high * 16 + low);

@@ -6,5 +6,5 @@
 #include <string_view>
 
 // "file:///home/a%20b/x.3ds" gives "/home/a b/x.3ds"; "file://localhost/..." is local too. Any
-// other scheme or host, or a broken %-escape, gives nothing.
+// other scheme or host, a broken %-escape or an escaped NUL gives nothing.
 std::optional<std::string> path_from_file_uri(std::string_view uri);

@@ -196,8 +196,16 @@ DialogResult read_response(DBusMessage* signal) {
     return {DialogResult::Status::chosen, *path, ""};
 }
 
-// Waits for the Response signal of the request object; other messages are dropped.
-DialogResult wait_for_response(DBusConnection* c, const std::string& request) {
+// A message header field that may be missing.
+bool is_text(const char* field, const std::string& text) {
+    return field != nullptr && text == field;
+}
+
+// Waits for the Response signal of the request object sent by the portal's own connection;
+// other messages are dropped. Any client on the bus can emit a signal with the request's path,
+// so only the sender's unique name tells the portal's answer from a forged one.
+DialogResult wait_for_response(DBusConnection* c, const std::string& request,
+                               const std::string& portal) {
     for (;;) {
         MessageRef m(dbus_connection_pop_message(c));
         if (m.get() == nullptr) {
@@ -207,8 +215,8 @@ DialogResult wait_for_response(DBusConnection* c, const std::string& request) {
             continue;
         }
         if (dbus_message_is_signal(m.get(), request_interface, "Response") &&
-            dbus_message_get_path(m.get()) != nullptr &&
-            request == dbus_message_get_path(m.get())) {
+            is_text(dbus_message_get_path(m.get()), request) &&
+            is_text(dbus_message_get_sender(m.get()), portal)) {
             return read_response(m.get());
         }
         if (dbus_message_is_signal(m.get(), DBUS_INTERFACE_LOCAL, "Disconnected")) {
@@ -267,5 +275,10 @@ DialogResult choose_with_portal() {
                                DBUS_TYPE_INVALID)) {
         return unavailable("unexpected answer to OpenFile (" + error.text() + ")");
     }
-    return wait_for_response(bus.get(), request);
+    // The reply comes from the unique name that owns the portal's well-known name.
+    const char* portal = dbus_message_get_sender(reply.get());
+    if (portal == nullptr) {
+        return unavailable("the answer to OpenFile names no sender");
+    }
+    return wait_for_response(bus.get(), request, portal);
 }

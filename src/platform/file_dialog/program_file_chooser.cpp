@@ -4,6 +4,21 @@
 #include "platform/file_dialog/model_file_filters.h"
 #include "platform/file_dialog/run_program.h"
 
+namespace {
+
+// The choosers end their answer with one newline, and toolkits may print warnings on lines
+// before it, so the path is the last line. Only that one newline goes: a name may itself end
+// in a carriage return.
+std::string answer_path(std::string output) {
+    if (output.ends_with('\n')) {
+        output.pop_back();
+    }
+    const std::size_t line_end = output.rfind('\n');
+    return line_end == std::string::npos ? output : output.substr(line_end + 1);
+}
+
+}  // namespace
+
 std::vector<std::string> zenity_arguments() {
     std::vector<std::string> arguments{"zenity", "--file-selection"};
     for (const FileFilter& f : model_file_filters) {
@@ -31,10 +46,7 @@ DialogResult run_file_chooser(const std::vector<std::string>& arguments) {
     if (!run.started) {
         return {DialogResult::Status::unavailable, "", run.error};
     }
-    std::string path = run.output;
-    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) {
-        path.pop_back();
-    }
+    const std::string path = answer_path(run.output);
     if (run.exit_status == 0 && !path.empty()) {
         return {DialogResult::Status::chosen, path, ""};
     }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/file_dialog/model_file_dialog.h"
+#include "platform/sdl/message_queue.h"
 #include "platform/sdl/sdl_event_translation.h"
 
 namespace {
@@ -64,7 +65,7 @@ void SdlPlatform::take_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (const auto message = translate_event(event, SDL_GetWindowID(window_))) {
-            queue_.push_back(*message);
+            enqueue_message(queue_, *message);
         }
     }
 }
@@ -91,7 +92,7 @@ Message SdlPlatform::get_message() {
             return Message{.kind = MessageKind::destroy};
         }
         if (const auto message = translate_event(event, SDL_GetWindowID(window_))) {
-            queue_.push_back(*message);
+            enqueue_message(queue_, *message);
         }
     }
     const Message next = queue_.front();

@@ -1,0 +1,18 @@
+// The profile editor's points and the 400 x 400 panel they are drawn in.
+#pragma once
+
+#include <cstdint>
+
+#include "scene/scene_types.h"
+
+struct SceneStore;
+
+// Seeds the random generator and places the 12 control points at 0 to 398 on both axes.
+void init_control_points(SceneStore& store);
+
+// Redraws panel_buffer whole from control_points and axis_points, and refreshes axis_start,
+// axis_end, curve_points and curve_point_count on the way. The line target is left as found.
+void draw_editor_panel(SceneStore& store);
+
+// The 5 x 5 block left of the point (clamped to 5 to 395), vertically centred on it.
+void draw_marker(SceneStore& store, PanelPoint point, std::uint8_t pick_id);
