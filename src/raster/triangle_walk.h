@@ -84,21 +84,30 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
     const Edge upper_slope = slope_of(top, middle);
     const Edge lower_slope = slope_of(middle, bottom);
 
-    Edge long_edge = at_corner(top);
-    Edge short_edge = long_edge;
     // With slopes that truncate toward zero an edge x stays within its two corners' range and
     // its floor fits the 16-bit column; with other slope rules and corners far outside the view
     // it may wrap, which the span guards make harmless.
     const auto column = [](const Edge& edge) {
         return static_cast<std::int16_t>(fixed_floor(edge.x));
     };
-    const auto advance = [](Edge& edge, const Edge& slope) {
-        edge = {X::advance(edge.x, slope.x), Attributes::advance(edge.values, slope.values)};
+    // An edge's x moves on every row, but its other values only when a row draws: the rows
+    // they lag behind are added at once (k steps in one, exactly as k single steps), so rows
+    // that draw nothing cost two x steps.
+    struct Walking {
+        Edge edge;
+        std::int32_t lagging_rows = 0;
     };
-    const auto advance_rows = [](Edge& edge, const Edge& slope, std::int32_t k) {
-        edge = {X::advance_rows(edge.x, slope.x, k),
-                Attributes::advance_rows(edge.values, slope.values, k)};
+    const auto step_x = [](Walking& w, const Edge& slope, std::int32_t rows) {
+        w.edge.x = X::advance_rows(w.edge.x, slope.x, rows);
+        w.lagging_rows += rows;
     };
+    const auto caught_up = [](Walking& w, const Edge& slope) {
+        w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, w.lagging_rows);
+        w.lagging_rows = 0;
+        return Attributes::hand_over(w.edge.values);
+    };
+    Walking long_edge{at_corner(top)};
+    Walking short_edge{long_edge.edge};
     // Rows from first to last - 1: the top row of a triangle is drawn, its bottom row is not.
     // No row outside the view can draw a pixel, so the walk never goes below the view, and the
     // rows above it only move the edges on, all at once: a triangle with a corner far away
@@ -108,27 +117,27 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
         last = std::min(last, view_height);
         if (first < 0 && first < last) {
             const std::int32_t above = std::min(last, 0) - first;
-            advance_rows(long_edge, long_slope, above);
-            advance_rows(short_edge, short_slope, above);
+            step_x(long_edge, long_slope, above);
+            step_x(short_edge, short_slope, above);
             first += above;
         }
         for (std::int32_t y = first; y < last; ++y) {
             // A row whose edges share a column draws nothing; slivers from a far corner have
-            // hundreds of them, so they cost no hand-over.
-            const std::int16_t long_column = column(long_edge);
-            const std::int16_t short_column = column(short_edge);
+            // hundreds of them.
+            const std::int16_t long_column = column(long_edge.edge);
+            const std::int16_t short_column = column(short_edge.edge);
             if (long_column != short_column) {
                 draw_span(mode, static_cast<std::int16_t>(y), long_column,
-                          Attributes::hand_over(long_edge.values), short_column,
-                          Attributes::hand_over(short_edge.values), color_buffer, depth_buffer);
+                          caught_up(long_edge, long_slope), short_column,
+                          caught_up(short_edge, short_slope), color_buffer, depth_buffer);
             }
-            advance(long_edge, long_slope);
-            advance(short_edge, short_slope);
+            step_x(long_edge, long_slope, 1);
+            step_x(short_edge, short_slope, 1);
         }
     };
     walk_rows(top.p.y, middle.p.y, upper_slope);
     // The short edge restarts exactly at the middle vertex rather than running on from the
     // upper half, so the truncation of the upper slope does not carry into the lower half.
-    short_edge = at_corner(middle);
+    short_edge = Walking{at_corner(middle)};
     walk_rows(middle.p.y, bottom.p.y, lower_slope);
 }
