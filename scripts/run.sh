@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (Release) in build-run/ and runs it on the
-# bundled sample model. Without a display (no DISPLAY and no WAYLAND_DISPLAY) it runs the same
-# main loop headless, steps through all fourteen render modes with SPACE, and saves one window
+# Installs what is missing, builds the program (Release) in build-run/ and runs it in its
+# window with the given arguments (default: the bundled sample model). When no window can be
+# opened (no display, or a DISPLAY whose server is gone) it runs the same main loop headless on
+# the same arguments, steps through all fourteen render modes with SPACE, and saves one window
 # picture per mode into out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +12,16 @@ cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DQUORAVEL_TESTS=OFF -DQUORAV
 cmake --build build-run --target quoravel -j"$(nproc)"
 
 program=build-run/src/app/quoravel
-model=samples/torus_knot.3ds
+if [ "$#" -eq 0 ]; then set -- samples/torus_knot.3ds; fi
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$program" "$model"
+# The window run's standard error is copied aside: only its "cannot open the window" line
+# turns the run headless, any other failure ends the script with the program's exit code.
+window_errors=$(mktemp)
+trap 'rm -f "$window_errors"' EXIT
+status=0
+{ "$program" "$@" 2>&1 1>&3 3>&- | tee "$window_errors" >&2; } 3>&1 || status=$?
+if [ "$status" -eq 0 ] || ! grep -q "cannot open the window" "$window_errors"; then
+  exit "$status"
 fi
 
 # 256 frames: each mode is shown for 18 frames, then SPACE selects the next one. The picture
@@ -29,6 +36,9 @@ for mode in $(seq 0 13); do
 done
 mkdir -p out
 "$program" --headless --frames 256 --keys "${keys[*]}" \
-  --dump-window "$(IFS=,; echo "${pictures[*]}")" --out out "$model"
-echo "No display found, so the program ran headless for 256 frames."
+  --dump-window "$(IFS=,; echo "${pictures[*]}")" --out out "$@"
+echo "No window could be opened, so the program ran headless for 256 frames."
 echo "One picture per render mode is in $(pwd)/out/ (window-0017.png ... window-0251.png)."
+# The same fourteen modes side by side, all at one frame, for comparing them at a glance.
+"$program" sheet --frame 17 --out out/sheet.png "$@" >/dev/null
+echo "All fourteen modes at frame 17 side by side: $(pwd)/out/sheet.png"

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils dbus-daemon
   lib3ds-dev assimp-utils
+  zenity help2man
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,13 @@ bool take_number(const std::string& option, const std::string& text, std::uint64
     return true;
 }
 
+bool take_seed(const std::string& text, std::optional<std::uint16_t>& seed) {
+    std::uint64_t value = 0;
+    if (!take_number("--seed", text, max_seed, value)) return false;
+    seed = static_cast<std::uint16_t>(value);
+    return true;
+}
+
 // "0,5,299": iteration numbers separated by commas.
 std::optional<std::set<std::uint64_t>> parse_iteration_list(std::string_view text) {
     std::set<std::uint64_t> iterations;
@@ -64,14 +72,56 @@ bool take_iteration_list(const std::string& option, const std::string& text, std
     return true;
 }
 
+constexpr const char* version_text = "quoravel (Quoravel SSE2) 1.0";
+
+// One usage block in place of the parser's generated "[OPTIONS] [MODEL]" line.
+class UsageFormatter final : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App* /*app*/, std::string /*name*/) const override {
+        return "Usage:\n"
+               "  quoravel [--seed N] [--fps] [MODEL]          in a window\n"
+               "  quoravel --headless [options] MODEL          without a display\n"
+               "  quoravel sheet [--frame N] [--out FILE.png] [--seed N] MODEL\n"
+               "                                               all modes in one PNG\n"
+               "  quoravel --help | --version\n";
+    }
+};
+
+constexpr const char* help_footer =
+    "Keys in the window:\n"
+    "  SPACE             next render mode (14 modes, the name is shown at the top)\n"
+    "  TAB               three new random lights\n"
+    "  F1                trail effect on or off\n"
+    "  F2                next object: the file, logo, tetrahedron, lathe, tube\n"
+    "  F3, keypad +      zoom in\n"
+    "  F4, keypad -      zoom out\n"
+    "  F5                next texture projection\n"
+    "  F6                bump height field: random noise or the texture's grey\n"
+    "  F7                texture: stripes or the logo wireframe\n"
+    "  F8                export the mesh as object.asc and object.3ds\n"
+    "  F9                save the window as quoravel-NNNN.png\n"
+    "  ESC               quit\n"
+    "  mouse             with the lathe or tube (F2 three or four times), drag the\n"
+    "                    markers of the profile editor with the left button\n"
+    "\n"
+    "Headless: the same start-up and main loop into memory, for --frames iterations;\n"
+    "the --keys events are queued before the first frame, one taken per iteration.\n"
+    "Exit codes: 0 success, 1 failure (a model that cannot be read, no window, a dump\n"
+    "that cannot be written), 2 a command line it cannot use.\n";
+
+std::string failure_text(const CLI::App* /*app*/, const CLI::Error& error) {
+    return std::string("quoravel: ") + error.what() + "\nRun quoravel --help for the options and keys.\n";
+}
+
 }  // namespace
 
 std::variant<RunOptions, int> parse_command_line(int argc, const char* const* argv) {
     RunOptions options;
-    CLI::App app{"Quoravel SSE2: a software 3D rendering test bench.\n"
-                 "  quoravel [--seed N] [MODEL]\n"
-                 "  quoravel --headless [options] MODEL",
-                 "quoravel"};
+    CLI::App app{"Quoravel SSE2: a software 3D rendering test bench.", "quoravel"};
+    app.formatter(std::make_shared<UsageFormatter>());
+    app.footer(help_footer);
+    app.failure_message(failure_text);
+    app.set_version_flag("--version", version_text, "print the version and exit");
 
     std::string model;
     std::string seed;
@@ -85,6 +135,9 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     auto* seed_option =
         app.add_option("--seed", seed, "fixed random seed (0 to 65535) instead of the time-stamp counter")->type_name("N");
     auto* headless = app.add_flag("--headless", options.headless, "run without a window, into memory");
+    app.add_flag("--fps", options.fps,
+                 "print the mode name, frames per second and milliseconds per frame once a second")
+        ->excludes(headless);
     auto* frames_option =
         app.add_option("--frames", frames, "main-loop iterations (0 to 1000000000, default 1)")->type_name("N")->needs(headless);
     app.add_option("--keys", keys, "input events queued before the first frame, e.g. \"SPACE wait F2 ESC\"")
@@ -100,18 +153,38 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
         ->needs(headless);
     app.add_option("--out", out_dir, "folder for the dumped files (default .)")->needs(headless);
 
+    // A subcommand of its own, so that its MODEL, --seed and --out need no --headless.
+    std::string sheet_model;
+    std::string sheet_seed;
+    std::string sheet_frame;
+    std::string sheet_out = "sheet.png";
+    auto* sheet = app.add_subcommand("sheet", "save the window pictures of all 14 render modes at one frame as one PNG grid");
+    sheet->add_option("MODEL", sheet_model, "3DS or ASC mesh file")->required();
+    auto* sheet_frame_option =
+        sheet->add_option("--frame", sheet_frame, "the iteration pictured in every mode (default 0)")->type_name("N");
+    sheet->add_option("--out", sheet_out, "the PNG file written (default sheet.png)")->type_name("FILE.png");
+    auto* sheet_seed_option =
+        sheet->add_option("--seed", sheet_seed, "fixed random seed (0 to 65535) for every cell")->type_name("N");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        // The parser's own codes differ by kind of mistake; every mistake is a usage error here.
+        return app.exit(error) == 0 ? 0 : usage_error;
     }
 
-    if (!model.empty()) options.model_path = model;
-    if (*seed_option) {
-        std::uint64_t value = 0;
-        if (!take_number("--seed", seed, max_seed, value)) return usage_error;
-        options.seed = static_cast<std::uint16_t>(value);
+    if (*sheet) {
+        options.sheet = true;
+        options.model_path = sheet_model;
+        options.sheet_out = sheet_out;
+        if (*sheet_seed_option && !take_seed(sheet_seed, options.seed)) return usage_error;
+        if (*sheet_frame_option && !take_number("--frame", sheet_frame, max_iteration, options.sheet_frame)) {
+            return usage_error;
+        }
+        return options;
     }
+    if (!model.empty()) options.model_path = model;
+    if (*seed_option && !take_seed(seed, options.seed)) return usage_error;
     if (*frames_option && !take_number("--frames", frames, max_frames, options.frames)) return usage_error;
     if (!take_iteration_list("--dump", dump_frames, options.dump_frames) ||
         !take_iteration_list("--dump-window", dump_windows, options.dump_windows)) {
@@ -125,7 +198,8 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     }
     options.keys = std::move(input.input);
     if (options.headless && !options.model_path) {
-        std::cerr << "quoravel: --headless needs a MODEL path (there is no file dialog without a window)\n";
+        std::cerr << "quoravel: --headless needs a MODEL path (there is no file dialog without a window)\n"
+                  << "Run quoravel --help for the options and keys.\n";
         return usage_error;
     }
     return options;

@@ -16,6 +16,7 @@ struct RunOptions {
     bool headless = false;
     std::optional<std::string> model_path;
     std::optional<std::uint16_t> seed;
+    bool fps = false;  // window only: the frame rate once a second on standard output
     // Headless only.
     std::uint64_t frames = 1;
     std::vector<ScriptedInput> keys;  // all queued before the first frame
@@ -24,8 +25,12 @@ struct RunOptions {
     bool dump_panel = false;  // the 400 x 400 panel_buffer beside each --dump frame
     bool stats = false;
     std::filesystem::path out_dir = ".";
+    // `quoravel sheet` only (its MODEL and --seed fill the fields above).
+    bool sheet = false;
+    std::uint64_t sheet_frame = 0;
+    std::filesystem::path sheet_out = "sheet.png";
 };
 
-// The options, or the exit code when the program must end now: after --help (0) or after a
-// message on standard error about options it cannot use (non-zero).
+// The options, or the exit code when the program must end now: 0 after --help or --version,
+// 2 after a message on standard error about options it cannot use.
 std::variant<RunOptions, int> parse_command_line(int argc, const char* const* argv);

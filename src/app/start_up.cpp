@@ -46,6 +46,12 @@ StartUpOutcome start_up(SceneStore& store, Platform& platform, const std::option
         return StartUpOutcome::read_failed;
     }
     read_model_file(store);
+    // The run goes on with nothing to draw, as it would without the note, but a user who
+    // picked the wrong file learns why the view stays empty.
+    if (store.vertex_count == 0) {
+        std::cerr << "quoravel: " << chosen.path << " holds no mesh; the program reads 3DS files and ASC text "
+                  << "files (.3ds, .asc)\n";
+    }
     prepare_new_mesh(store);
 
     // Start-up lights the scene with the three stored lights; only TAB draws random ones.

@@ -1,5 +1,6 @@
 #include "app/window_proc.h"
 
+#include "app/screenshot.h"
 #include "scene/scene_store.h"
 #include "editor/editor_mouse.h"
 #include "editor/editor_panel.h"
@@ -107,6 +108,9 @@ void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
             break;
         case vk_f8:
             write_exports(store);
+            break;
+        case vk_f9:
+            save_screenshot(platform);
             break;
         case vk_escape:
             platform.post_quit_message(0);

@@ -1,16 +1,68 @@
 #include "app/window_run.h"
 
+#include <chrono>
+#include <iomanip>
 #include <iostream>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "scene/scene_store.h"
 #include "app/start_up.h"
+#include "pipeline/render_modes.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
 
 constexpr int cannot_run = 1;
+
+// --fps: once a second, the mode name, the frame rate and the mean milliseconds of a frame
+// spent in render_frame ("drawing") and in the copies, text and present ("presenting"); the
+// rest of a frame is the 2 ms sleep and the message.
+class FrameRateObserver final : public LoopObserver {
+public:
+    explicit FrameRateObserver(const SceneStore& store) : store_(store), period_start_(Clock::now()) {}
+
+    bool may_start(std::uint64_t /*iteration*/) override {
+        const Clock::time_point now = Clock::now();
+        if (frames_ > 0 && now - period_start_ >= std::chrono::seconds(1)) report(now);
+        frame_start_ = now;
+        return true;
+    }
+    void frame_rendered(std::uint64_t /*iteration*/, const SceneStore& /*store*/) override {
+        rendered_ = Clock::now();
+        drawing_ += rendered_ - frame_start_;
+    }
+    void frame_presented(std::uint64_t /*iteration*/) override {
+        presenting_ += Clock::now() - rendered_;
+        ++frames_;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    void report(Clock::time_point now) {
+        const double frames = static_cast<double>(frames_);
+        const double period = Milliseconds(now - period_start_).count();
+        std::string_view name = render_mode_name(store_.render_mode);
+        name = name.substr(0, name.find_last_not_of(' ') + 1);
+        std::cout << std::fixed << std::setprecision(1) << name << ": " << frames * 1000.0 / period << " fps, "
+                  << std::setprecision(2) << period / frames << " ms per frame (" << Milliseconds(drawing_).count() / frames
+                  << " ms drawing, " << Milliseconds(presenting_).count() / frames << " ms presenting)" << std::endl;
+        frames_ = 0;
+        drawing_ = presenting_ = Clock::duration::zero();
+        period_start_ = now;
+    }
+
+    const SceneStore& store_;
+    Clock::time_point period_start_;
+    std::uint64_t frames_ = 0;
+    Clock::time_point frame_start_;
+    Clock::time_point rendered_;
+    Clock::duration drawing_ = Clock::duration::zero();
+    Clock::duration presenting_ = Clock::duration::zero();
+};
 
 }  // namespace
 
@@ -31,12 +83,13 @@ int run_window(const RunOptions& options) {
         case StartUpOutcome::cancelled:
             return 0;
         case StartUpOutcome::read_failed:
-            // The window user has seen the box; the same line on standard error serves a
-            // terminal. The program ends as after a cancel, with exit code 0.
-            std::cerr << read_error_text << "\n";
-            return 0;
+            // The message box has told the user, or standard error where no box can be shown.
         case StartUpOutcome::unavailable:
             return cannot_run;
+    }
+    if (options.fps) {
+        FrameRateObserver frame_rate(*store);
+        return main_loop(*store, platform, frame_rate);
     }
     LoopObserver runs_until_quit;
     return main_loop(*store, platform, runs_until_quit);

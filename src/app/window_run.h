@@ -3,6 +3,6 @@
 
 struct RunOptions;
 
-// The quit message's exit code, 0 also when the dialog is cancelled or the model cannot be
-// read (the user has seen the message box); non-zero when no dialog can be shown.
+// The quit message's exit code, 0 also when the dialog is cancelled; 1 when no window or no
+// dialog can be shown or the model cannot be read.
 int run_window(const RunOptions& options);

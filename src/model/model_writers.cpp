@@ -4,6 +4,9 @@
 
 #include "model/export_file.h"
 
+#include <filesystem>
+#include <iostream>
+
 void write_exports(const SceneStore& store) {
     const std::string text = build_asc_text(store);
     const std::vector<std::uint8_t> chunks = build_3ds_file(store);
@@ -11,5 +14,9 @@ void write_exports(const SceneStore& store) {
         {"object.asc", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}},
         {"object.3ds", chunks},
     };
-    export_files(files);
+    // The dialog may have moved the current folder to the model's, so the user is told where.
+    if (export_files(files)) {
+        std::cout << "quoravel: wrote " << std::filesystem::absolute("object.asc").string() << " and "
+                  << std::filesystem::absolute("object.3ds").string() << std::endl;
+    }
 }

@@ -13,6 +13,7 @@ public:
     }
     void fill_rect(Rect area, std::uint32_t rgb) override { client_.fill_rect(area, rgb); }
     void text_out(int x, int y, std::string_view text) override { client_.text_out(x, y, text); }
+    std::span<const std::uint32_t> client_pixels() const override { return client_.pixels(); }
 
     const ClientImage& client_image() const { return client_; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ enum VirtualKey : std::uint32_t {
     vk_f6 = 0x75,
     vk_f7 = 0x76,
     vk_f8 = 0x77,
+    vk_f9 = 0x78,
 };
 
 enum class MessageKind {
@@ -71,6 +73,8 @@ public:
     virtual void fill_rect(Rect area, std::uint32_t rgb) = 0;
     // Writes the characters at a client position, black on an opaque white background.
     virtual void text_out(int x, int y, std::string_view text) = 0;
+    // The client area as drawn so far, 900 x 630 pixels 0x00RRGGBB, top row first.
+    virtual std::span<const std::uint32_t> client_pixels() const = 0;
     // Shows the finished client area (the frame's copies and text) to the user.
     virtual void present() = 0;
     virtual void sleep_ms(int milliseconds) = 0;

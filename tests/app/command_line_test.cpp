@@ -33,6 +33,8 @@ TEST(CommandLine, WindowRunTakesAnOptionalModelAndSeed) {
     EXPECT_FALSE(both.headless);
     EXPECT_EQ(both.model_path, "knot.3ds");
     EXPECT_EQ(both.seed, 4660);
+    EXPECT_FALSE(both.fps);
+    EXPECT_TRUE(options_of({"--fps", "knot.3ds"}).fps);
 }
 
 TEST(CommandLine, HeadlessRunDefaultsToOneFrameIntoTheCurrentFolder) {
@@ -61,7 +63,7 @@ TEST(CommandLine, HeadlessRunTakesEveryOption) {
     EXPECT_EQ(options.model_path, "m.3ds");
 }
 
-TEST(CommandLine, RefusesWhatItCannotUseWithANonZeroCode) {
+TEST(CommandLine, RefusesWhatItCannotUseWithTheUsageCode) {
     const std::vector<std::vector<std::string>> refused = {
         {"--headless"},                                   // headless runs have no file dialog
         {"--bogus", "m.3ds"},                             // unknown option
@@ -69,11 +71,12 @@ TEST(CommandLine, RefusesWhatItCannotUseWithANonZeroCode) {
         {"--frames", "3", "m.3ds"},                       // headless options need --headless
         {"--dump", "0", "m.3ds"},
         {"a.3ds", "b.3ds"},
+        {"--headless", "--fps", "m.3ds"},  // the frame rate is the window's
     };
     for (const auto& words : refused) {
         auto parsed = parse(words);
         ASSERT_TRUE(std::holds_alternative<int>(parsed)) << words.front();
-        EXPECT_NE(std::get<int>(parsed), 0) << words.front();
+        EXPECT_EQ(std::get<int>(parsed), 2) << words.front();
     }
 }
 

@@ -155,8 +155,8 @@ TEST_F(WindowProc, KeysWithoutACommandChangeNothing) {
                                store->texture_choice, store->random_seed);
     };
     const auto before = settings();
-    // RETURN, A, F9 and F12.
-    for (std::uint32_t code : {0x0Du, 0x41u, 0x78u, 0x7Bu}) press(code);
+    // RETURN, A, F10 and F12.
+    for (std::uint32_t code : {0x0Du, 0x41u, 0x79u, 0x7Bu}) press(code);
     EXPECT_EQ(settings(), before);
     EXPECT_FALSE(platform->peek_message());
 }

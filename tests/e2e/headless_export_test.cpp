@@ -70,6 +70,9 @@ ExportedFiles export_with_f8(const std::filesystem::path& folder, int f2_presses
                                         keys + "F8", sample_model.string()},
                                        folder);
     EXPECT_EQ(run.exit_code, 0) << run.err;
+    const std::filesystem::path where = std::filesystem::canonical(folder);
+    EXPECT_EQ(run.out, "quoravel: wrote " + (where / "object.asc").string() + " and " +
+                           (where / "object.3ds").string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(folder / "object.asc"));
     EXPECT_TRUE(std::filesystem::exists(folder / "object.3ds"));
     return {file_contents(folder / "object.asc"), file_contents(folder / "object.3ds")};

@@ -11,15 +11,15 @@ namespace {
 
 const std::vector<std::string> zenity_expected = {
     "--file-selection",
-    "--file-filter=3ds objects (*.3ds) | *.3ds",
-    "--file-filter=asc objects (*.asc) | *.asc",
+    "--file-filter=3ds objects (*.3ds) | *.3ds *.3DS",
+    "--file-filter=asc objects (*.asc) | *.asc *.ASC",
     "--file-filter=All files (*.*) | *",
 };
 
 const std::vector<std::string> kdialog_expected = {
     "--getopenfilename",
     ".",
-    "*.3ds|3ds objects (*.3ds)\n*.asc|asc objects (*.asc)\n*|All files (*.*)",
+    "*.3ds *.3DS|3ds objects (*.3ds)\n*.asc *.ASC|asc objects (*.asc)\n*|All files (*.*)",
 };
 
 using FileDialog = FakeDialogs;

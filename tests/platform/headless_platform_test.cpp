@@ -19,7 +19,7 @@ TEST(InputTokens, KeyTokensGiveTheirVirtualKeyCodes) {
     const Case cases[] = {
         {"SPACE", 0x20}, {"TAB", 0x09}, {"F1", 0x70}, {"F2", 0x71},       {"F3", 0x72},
         {"F4", 0x73},    {"F5", 0x74},  {"F6", 0x75}, {"F7", 0x76},       {"F8", 0x77},
-        {"ADD", 0x6B},   {"SUBTRACT", 0x6D},          {"ESC", 0x1B},
+        {"F9", 0x78},    {"ADD", 0x6B},   {"SUBTRACT", 0x6D},          {"ESC", 0x1B},
     };
     for (const Case& c : cases) {
         const InputParse parsed = parse_input_tokens({c.token});
@@ -64,7 +64,7 @@ TEST(InputTokens, ElementsMayHoldSeveralTokens) {
 }
 
 TEST(InputTokens, BadTokenIsAnErrorNamingIt) {
-    const char* bad[] = {"space", "F9", "down:1", "down:1,", "move:x,2", "up:1,2,3",
+    const char* bad[] = {"space", "F10", "down:1", "down:1,", "move:x,2", "up:1,2,3",
                          "down:40000,0", "click:1,2", "WAIT"};
     for (const char* token : bad) {
         const InputParse parsed = parse_input_tokens({"SPACE", token, "ESC"});

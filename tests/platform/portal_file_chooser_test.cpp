@@ -30,16 +30,25 @@ std::string read_string(DBusMessageIter* it) {
     return s;
 }
 
-// (sa(us)): the filter's name and its first pattern.
+// (sa(us)): the filter's name and its glob patterns, joined by spaces.
 std::pair<std::string, std::string> read_filter(DBusMessageIter* it) {
-    DBusMessageIter filter, patterns, pattern;
+    DBusMessageIter filter, patterns;
     dbus_message_iter_recurse(it, &filter);
     const std::string name = read_string(&filter);
     dbus_message_iter_next(&filter);
     dbus_message_iter_recurse(&filter, &patterns);
-    dbus_message_iter_recurse(&patterns, &pattern);
-    dbus_message_iter_next(&pattern);
-    return {name, read_string(&pattern)};
+    std::string globs;
+    for (; dbus_message_iter_get_arg_type(&patterns) == DBUS_TYPE_STRUCT; dbus_message_iter_next(&patterns)) {
+        DBusMessageIter pattern;
+        dbus_message_iter_recurse(&patterns, &pattern);
+        EXPECT_EQ(dbus_message_iter_get_arg_type(&pattern), DBUS_TYPE_UINT32);
+        dbus_uint32_t kind = 1;
+        dbus_message_iter_get_basic(&pattern, &kind);
+        EXPECT_EQ(kind, 0u);
+        dbus_message_iter_next(&pattern);
+        globs += (globs.empty() ? "" : " ") + read_string(&pattern);
+    }
+    return {name, globs};
 }
 
 // Reads OpenFile's options and returns the handle_token.
@@ -232,8 +241,8 @@ TEST_F(PortalDialog, ChoiceIsTakenWithTheModelFilters) {
     EXPECT_EQ(result.path, (folder / "my model.3ds").string());
     EXPECT_EQ(std::filesystem::current_path(), folder);
     const std::vector<std::pair<std::string, std::string>> filters = {
-        {"3ds objects (*.3ds)", "*.3ds"},
-        {"asc objects (*.asc)", "*.asc"},
+        {"3ds objects (*.3ds)", "*.3ds *.3DS"},
+        {"asc objects (*.asc)", "*.asc *.ASC"},
         {"All files (*.*)", "*"},
     };
     EXPECT_EQ(seen_.filters, filters);

@@ -1,6 +1,9 @@
 // The program in a real window: it appears with its title and a 900 x 630 client area, SPACE
 // changes the mode name in the text strip, a drag in the profile editor moves a point, and
-// ESC ends it with exit code 0, also behind a burst of mouse moves.
+// ESC ends it with exit code 0, also behind a burst of mouse moves. A window closed or killed
+// from outside ends it with 0 as well; --fps reports the frame rate; a display that is gone
+// ends it at once with a message.
+#include <regex.h>
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -10,11 +13,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/child_program.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -78,10 +84,15 @@ protected:
         if (display) XCloseDisplay(display);
     }
     void start(const std::vector<std::string>& arguments) {
-        started = start_child_program(program, arguments, folder.path());
+        // A folder of its own: the xdotool runs capture their output in the test's folder, and
+        // would take the place of the program's.
+        std::filesystem::create_directory(program_folder());
+        started = start_child_program(program, arguments, program_folder());
         ASSERT_TRUE(eventually(20, [&] { return (window = find_window(folder.path())).has_value(); }))
             << "no window titled \"Quoravel SSE2\"";
     }
+
+    std::filesystem::path program_folder() const { return folder.path() / "program"; }
 
     ScratchFolder folder;
     Display* display = nullptr;
@@ -163,4 +174,119 @@ TEST_F(ProgramWindow, DraggingAPointRedrawsTheEditorAndABurstOfMovesStillEndsOnE
     xdotool(burst);
     const ChildProgramRun ended = finish_child_program(started, 20);
     EXPECT_EQ(ended.exit_code, 0) << ended.err;
+}
+
+namespace {
+
+// A display number that xvfb-run's search for a free one (from 99 upward) does not reach.
+constexpr const char* stale_display = ":7391";
+
+}  // namespace
+
+TEST(ProgramWithoutWindow, AStaleDisplaySaysSoAndEndsWithOneAtOnce) {
+    if (std::filesystem::exists(std::string("/tmp/.X11-unix/X") + (stale_display + 1))) {
+        GTEST_SKIP() << "a server answers on " << stale_display;
+    }
+    ScratchFolder folder;
+    const StartedChildProgram started = start_child_program(
+        "env", {"-u", "WAYLAND_DISPLAY", std::string("DISPLAY=") + stale_display, program.string(), sample_model.string()},
+        folder.path());
+    // The limit only tells a quick refusal from a run without a window that never ends.
+    const ChildProgramRun ended = finish_child_program(started, 1);
+    EXPECT_EQ(ended.exit_code, 1) << ended.err;
+    EXPECT_NE(ended.err.find(std::string("DISPLAY is \"") + stale_display + "\""), std::string::npos) << ended.err;
+    EXPECT_NE(ended.err.find("quoravel --headless MODEL"), std::string::npos) << ended.err;
+}
+
+namespace {
+
+// POSIX extended regular expressions: std::regex trips a false uninitialised-use warning of
+// g++ 12 in the sanitizer build.
+bool matches(const std::string& text, const char* pattern) {
+    regex_t expression;
+    if (regcomp(&expression, pattern, REG_EXTENDED | REG_NOSUB) != 0) return false;
+    const bool matched = regexec(&expression, text.c_str(), 0, nullptr, 0) == 0;
+    regfree(&expression);
+    return matched;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(ProgramWindow, FpsPrintsTheModeAndTheFrameTimesOnceASecond) {
+    start({"--fps", sample_model.string()});
+    ASSERT_TRUE(eventually(20, [&] { return lines_of(file_contents(program_folder() / ".stdout")).size() >= 2; }))
+        << "no two --fps lines";
+    run_child_program("xdotool", {"windowclose", std::to_string(*window)}, folder.path());
+    const ChildProgramRun ended = finish_child_program(started, 20);
+    EXPECT_EQ(ended.exit_code, 0) << ended.err;
+    const char* form =
+        "^Spherical Environment Mapping: [0-9]+\\.[0-9] fps, [0-9]+\\.[0-9]{2} ms per frame "
+        "\\([0-9]+\\.[0-9]{2} ms drawing, [0-9]+\\.[0-9]{2} ms presenting\\)$";
+    const std::vector<std::string> lines = lines_of(ended.out);
+    EXPECT_GE(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_TRUE(matches(line, form)) << line;
+}
+
+namespace {
+
+struct OutsideEndCase {
+    const char* what;
+    const char* xdotool_command;
+};
+
+class WindowEndedFromOutside : public ProgramWindow, public testing::WithParamInterface<OutsideEndCase> {};
+
+}  // namespace
+
+TEST_P(WindowEndedFromOutside, EndsTheProgramWithZeroAndNoXError) {
+    start({sample_model.string()});
+    ASSERT_TRUE(eventually(20, [&] { return shows_text(strip_pixels(display, *window)); }))
+        << "the mode name never appeared";
+    run_child_program("xdotool", {GetParam().xdotool_command, std::to_string(*window)}, folder.path());
+    const ChildProgramRun ended = finish_child_program(started, 20);
+    EXPECT_EQ(ended.exit_code, 0) << ended.err;
+    EXPECT_EQ(ended.err.find("X Error"), std::string::npos) << ended.err;
+    EXPECT_EQ(ended.err.find("X connection"), std::string::npos) << ended.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramWindow, WindowEndedFromOutside,
+                         testing::Values(OutsideEndCase{"window manager kills the client", "windowkill"},
+                                         OutsideEndCase{"another client destroys the window", "windowclose"}),
+                         CaseNameFromWhat());
+
+TEST(ProgramWithoutModel, AReadFailureSaysSoOnceAndEndsWithOne) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "program");
+    const StartedChildProgram started =
+        start_child_program(program, {(folder.path() / "missing.3ds").string()}, folder.path() / "program");
+    // Where the X server has the fonts SDL's message box needs, the box shows the message and
+    // waits for its OK; otherwise the message goes to standard error at once.
+    std::optional<std::string> box;
+    eventually(3, [&] {
+        const ChildProgramRun search = run_child_program("xdotool", {"search", "--name", "^Error$"}, folder.path());
+        if (search.exit_code == 0 && !search.out.empty()) box = search.out.substr(0, search.out.find('\n'));
+        return box.has_value();
+    });
+    if (box) {
+        run_child_program("xdotool", {"windowfocus", "--sync", *box}, folder.path());
+        run_child_program("xdotool", {"key", "--clearmodifiers", "Return"}, folder.path());
+    }
+    const ChildProgramRun ended = finish_child_program(started, 20);
+    EXPECT_EQ(ended.exit_code, 1) << ended.err;
+    const std::string message = "Not an 3d object file or read error.";
+    const auto first = ended.err.find(message);
+    if (box) {
+        EXPECT_EQ(first, std::string::npos) << ended.err;
+    } else {
+        ASSERT_NE(first, std::string::npos) << ended.err;
+        EXPECT_EQ(ended.err.find(message, first + 1), std::string::npos) << ended.err;
+    }
 }

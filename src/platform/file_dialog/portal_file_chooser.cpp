@@ -79,17 +79,23 @@ void append_string(DBusMessageIter* it, const std::string& s) {
     dbus_message_iter_append_basic(it, DBUS_TYPE_STRING, &c);
 }
 
-// (sa(us)): a filter's name and its one glob pattern (kind 0).
+// (sa(us)): a filter's name and its glob patterns (kind 0), one entry each.
 void append_filter(DBusMessageIter* it, const FileFilter& f) {
-    DBusMessageIter filter, patterns, pattern;
+    DBusMessageIter filter, patterns;
     dbus_message_iter_open_container(it, DBUS_TYPE_STRUCT, nullptr, &filter);
     append_string(&filter, std::string(f.name));
     dbus_message_iter_open_container(&filter, DBUS_TYPE_ARRAY, "(us)", &patterns);
-    dbus_message_iter_open_container(&patterns, DBUS_TYPE_STRUCT, nullptr, &pattern);
-    const dbus_uint32_t glob = 0;
-    dbus_message_iter_append_basic(&pattern, DBUS_TYPE_UINT32, &glob);
-    append_string(&pattern, std::string(f.pattern));
-    dbus_message_iter_close_container(&patterns, &pattern);
+    std::string_view rest = f.patterns;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        DBusMessageIter pattern;
+        dbus_message_iter_open_container(&patterns, DBUS_TYPE_STRUCT, nullptr, &pattern);
+        const dbus_uint32_t glob = 0;
+        dbus_message_iter_append_basic(&pattern, DBUS_TYPE_UINT32, &glob);
+        append_string(&pattern, std::string(rest.substr(0, space)));
+        dbus_message_iter_close_container(&patterns, &pattern);
+        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+    }
     dbus_message_iter_close_container(&filter, &patterns);
     dbus_message_iter_close_container(it, &filter);
 }

@@ -23,7 +23,7 @@ std::vector<std::string> zenity_arguments() {
     std::vector<std::string> arguments{"zenity", "--file-selection"};
     for (const FileFilter& f : model_file_filters) {
         arguments.push_back("--file-filter=" + std::string(f.name) + " | " +
-                            std::string(f.pattern));
+                            std::string(f.patterns));
     }
     return arguments;
 }
@@ -36,7 +36,7 @@ std::vector<std::string> kdialog_arguments() {
         if (!filters.empty()) {
             filters += '\n';
         }
-        filters += std::string(f.pattern) + "|" + std::string(f.name);
+        filters += std::string(f.patterns) + "|" + std::string(f.name);
     }
     return {"kdialog", "--getopenfilename", ".", filters};
 }

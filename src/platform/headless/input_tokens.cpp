@@ -16,8 +16,8 @@ struct KeyToken {
 inline constexpr KeyToken key_tokens[] = {
     {"SPACE", vk_space}, {"TAB", vk_tab},  {"F1", vk_f1},          {"F2", vk_f2},
     {"F3", vk_f3},       {"F4", vk_f4},    {"F5", vk_f5},          {"F6", vk_f6},
-    {"F7", vk_f7},       {"F8", vk_f8},    {"ADD", vk_add},        {"SUBTRACT", vk_subtract},
-    {"ESC", vk_escape},
+    {"F7", vk_f7},       {"F8", vk_f8},    {"F9", vk_f9},          {"ADD", vk_add},
+    {"SUBTRACT", vk_subtract},               {"ESC", vk_escape},
 };
 
 struct MouseToken {

@@ -16,6 +16,7 @@ inline constexpr KeyMapping key_table[] = {
     {SDL_SCANCODE_F3, vk_f3},             {SDL_SCANCODE_F4, vk_f4},
     {SDL_SCANCODE_F5, vk_f5},             {SDL_SCANCODE_F6, vk_f6},
     {SDL_SCANCODE_F7, vk_f7},             {SDL_SCANCODE_F8, vk_f8},
+    {SDL_SCANCODE_F9, vk_f9},
     {SDL_SCANCODE_KP_PLUS, vk_add},       {SDL_SCANCODE_KP_MINUS, vk_subtract},
     {SDL_SCANCODE_ESCAPE, vk_escape},
 };

@@ -2,7 +2,11 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/file_dialog/model_file_dialog.h"
@@ -12,6 +16,47 @@
 namespace {
 
 constexpr const char* window_title = "Quoravel SSE2";
+
+std::string display_variable() {
+    const char* name = std::getenv("DISPLAY");
+    return name != nullptr ? "DISPLAY is \"" + std::string(name) + "\"" : std::string("DISPLAY is not set");
+}
+
+// Xlib calls its handlers as plain functions, so what they watch and learn lives here.
+Display* watched_display = nullptr;
+::Window watched_window = 0;
+bool watched_window_gone = false;
+XErrorHandler earlier_error_handler = nullptr;
+
+// Another client (the window manager, xdotool) may destroy the window; the requests that still
+// name it, or that the renderer makes for it afterwards, then fail. That is the window being
+// closed, not a failure of the program.
+int on_x_error(Display* display, XErrorEvent* error) {
+    if (watched_window != 0 && (watched_window_gone || error->resourceid == watched_window)) {
+        watched_window_gone = true;
+        return 0;
+    }
+    return earlier_error_handler != nullptr ? earlier_error_handler(display, error) : 0;
+}
+
+// The server dropped the connection (a "kill" from the window manager): no further request
+// can reach it, so the program ends here as after a closed window.
+int on_x_connection_lost(Display* /*display*/) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void watch_x11_window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watched_display = info.info.x11.display;
+    watched_window = info.info.x11.window;
+    watched_window_gone = false;
+    earlier_error_handler = XSetErrorHandler(on_x_error);
+    XSetIOErrorHandler(on_x_connection_lost);
+}
 
 }  // namespace
 
@@ -25,6 +70,14 @@ SdlPlatformOpening open_sdl_platform() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return {nullptr, std::string("cannot start the video system: ") + SDL_GetError()};
+    }
+    // SDL falls back to these when no window system answers; the program would then run on
+    // with nothing on screen and nobody able to end it.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return {nullptr, "no display can be reached (" + display_variable() + "; SDL found only its \"" + driver +
+                             "\" video driver)"};
     }
     std::unique_ptr<SdlPlatform> p(new SdlPlatform);
     // Not resizable, so the window manager offers no sizing border and no maximise.
@@ -41,6 +94,7 @@ SdlPlatformOpening open_sdl_platform() {
     if (p->texture_ == nullptr) {
         return {nullptr, std::string("cannot create the window: ") + SDL_GetError()};
     }
+    watch_x11_window(p->window_);
     p->present();
     return {std::move(p), ""};
 }
@@ -49,7 +103,12 @@ SdlPlatform::~SdlPlatform() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    // The errors of destroying a window that is already gone arrive while on_x_error still
+    // handles them, not after SDL has put back its own handler.
+    if (watched_display != nullptr) XSync(watched_display, False);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    watched_display = nullptr;
+    watched_window = 0;
 }
 
 void SdlPlatform::present() {
@@ -62,6 +121,10 @@ void SdlPlatform::present() {
 void SdlPlatform::sleep_ms(int milliseconds) { SDL_Delay(static_cast<Uint32>(milliseconds)); }
 
 void SdlPlatform::take_events() {
+    if (watched_window_gone && !told_window_gone_) {
+        told_window_gone_ = true;
+        enqueue_message(queue_, Message{.kind = MessageKind::destroy});
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (const auto message = translate_event(event, SDL_GetWindowID(window_))) {

@@ -51,6 +51,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::deque<Message> queue_;
     std::optional<int> pending_quit_;
+    bool told_window_gone_ = false;  // the destroy message for a window destroyed from outside
 };
 
 struct SdlPlatformOpening {
@@ -58,5 +59,8 @@ struct SdlPlatformOpening {
     std::string error;
 };
 
-// Creates and shows the window. Only one may be open at a time.
+// Creates and shows the window. Only one may be open at a time. A video driver that shows
+// nothing (SDL's off-screen and dummy ones, its fallbacks when no display answers) counts as no
+// window. A window destroyed by another client arrives as the destroy message; a connection
+// the X server drops ends the process with exit code 0.
 SdlPlatformOpening open_sdl_platform();

@@ -36,7 +36,7 @@ TEST(SdlKeyTable, MapsTheProgramsKeysToTheirVirtualKeyCodes) {
         {SDL_SCANCODE_F2, 0x71},      {SDL_SCANCODE_F3, 0x72},     {SDL_SCANCODE_F4, 0x73},
         {SDL_SCANCODE_F5, 0x74},      {SDL_SCANCODE_F6, 0x75},     {SDL_SCANCODE_F7, 0x76},
         {SDL_SCANCODE_F8, 0x77},      {SDL_SCANCODE_KP_PLUS, 0x6B}, {SDL_SCANCODE_KP_MINUS, 0x6D},
-        {SDL_SCANCODE_ESCAPE, 0x1B},
+        {SDL_SCANCODE_F9, 0x78},      {SDL_SCANCODE_ESCAPE, 0x1B},
     };
     for (const Case& c : cases) {
         for (bool repeat : {false, true}) {
@@ -51,7 +51,7 @@ TEST(SdlKeyTable, MapsTheProgramsKeysToTheirVirtualKeyCodes) {
 TEST(SdlKeyTable, OtherKeysAreNotDelivered) {
     // The main keyboard's plus and minus are not the keypad's.
     for (SDL_Scancode s : {SDL_SCANCODE_A, SDL_SCANCODE_EQUALS, SDL_SCANCODE_MINUS,
-                           SDL_SCANCODE_F9, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
+                           SDL_SCANCODE_F10, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
         EXPECT_FALSE(translate_event(key_down(s, false), our_window).has_value())
             << SDL_GetScancodeName(s);
     }

@@ -1,0 +1,72 @@
+// F9 in a headless run: the client area saved as quoravel-NNNN.png into the current folder,
+// the same picture as --dump-window gives of the frame before it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/case_names.h"
+#include "support/child_program.h"
+#include "support/file_contents.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const std::filesystem::path program = QUORAVEL_BINARY;
+const std::filesystem::path sample_model = std::filesystem::path(QUORAVEL_SOURCE_DIR) / "samples/torus_knot.3ds";
+
+struct ScreenshotCase {
+    const char* what;
+    std::vector<std::string> existing;  // files already in the folder
+    std::string keys;                   // F9 at every iteration
+    std::vector<std::string> expected;  // the screenshots saved, in order
+};
+
+class F9Screenshot : public testing::TestWithParam<ScreenshotCase> {};
+
+TEST_P(F9Screenshot, SavesTheWindowPictureOfTheFrameBeforeIt) {
+    const ScreenshotCase& c = GetParam();
+    ScratchFolder folder;
+    for (const std::string& name : c.existing) std::ofstream(folder.path() / name) << "kept";
+    const auto frames = c.expected.size();
+    std::string windows;
+    for (std::size_t i = 0; i < frames; ++i) windows += (i ? "," : "") + std::to_string(i);
+
+    const ChildProgramRun run = run_child_program(
+        program,
+        {"--headless", "--seed", "7", "--frames", std::to_string(frames), "--keys", c.keys, "--dump-window",
+         windows, "--out", "dumps", sample_model.string()},
+        folder.path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    const std::filesystem::path where = std::filesystem::canonical(folder.path());
+    std::string lines;
+    for (const std::string& name : c.expected) lines += "quoravel: saved " + (where / name).string() + "\n";
+    EXPECT_EQ(run.out, lines);
+    for (std::size_t i = 0; i < frames; ++i) {
+        char window[32];
+        std::snprintf(window, sizeof window, "window-%04zu.png", i);
+        const std::string saved = file_contents(folder.path() / c.expected[i]);
+        EXPECT_FALSE(saved.empty()) << c.expected[i];
+        EXPECT_TRUE(saved == file_contents(folder.path() / "dumps" / window)) << c.expected[i];
+    }
+    for (const std::string& name : c.existing) EXPECT_EQ(file_contents(folder.path() / name), "kept") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeadlessRun, F9Screenshot,
+    testing::Values(ScreenshotCase{"empty folder", {}, "F9", {"quoravel-0000.png"}},
+                    ScreenshotCase{"two presses take the next numbers",
+                                   {},
+                                   "F9 F9",
+                                   {"quoravel-0000.png", "quoravel-0001.png"}},
+                    ScreenshotCase{"a taken number is skipped",
+                                   {"quoravel-0000.png", "quoravel-0002.png"},
+                                   "F9 F9 F9",
+                                   {"quoravel-0001.png", "quoravel-0003.png", "quoravel-0004.png"}}),
+    CaseNameFromWhat{});
+
+}  // namespace
