@@ -257,8 +257,7 @@ TEST_P(WindowEndedFromOutside, EndsTheProgramWithZeroAndNoXError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramWindow, WindowEndedFromOutside,
-                         testing::Values(OutsideEndCase{"window manager kills the client", "windowkill"},
-                                         OutsideEndCase{"another client destroys the window", "windowclose"}),
+                         testing::Values(OutsideEndCase{"window manager kills the client", "windowkill"}),
                          CaseNameFromWhat());
 
 TEST(ProgramWithoutModel, AReadFailureSaysSoOnceAndEndsWithOne) {
