@@ -3,8 +3,6 @@
 // zoomed in twenty times with F3. Their cost is bounded by the view and the face count.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
+#include "support/nan_fan.h"
 
 namespace {
 
@@ -26,23 +25,9 @@ void finish_start_up(SceneStore& store) {
     make_stripe_texture(store);
 }
 
-// The vertices lie on a ring, and face f joins ring neighbours to the last vertex, which is
-// NaN (after the ring, so that the mesh's bounding box comes from the ring).
 std::unique_ptr<SceneStore> nan_fan() {
     auto store = make_scene_store();
-    constexpr std::uint16_t ring = max_mesh_count - 1;
-    for (std::uint32_t i = 0; i < ring; ++i) {
-        const double angle = 2.0 * 3.141592653589793 * i / ring;
-        store->model_vertices[i] = {static_cast<float>(std::cos(angle)),
-                                    static_cast<float>(std::sin(angle)), 0.25f};
-    }
-    store->model_vertices[ring] = {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
-    store->vertex_count = ring + 1;
-    store->face_count = static_cast<std::uint16_t>(max_mesh_count);
-    for (std::uint32_t f = 0; f < max_mesh_count; ++f) {
-        store->faces[f] = {static_cast<std::uint16_t>(f % ring),
-                           static_cast<std::uint16_t>((f + 1) % ring), ring};
-    }
+    place_nan_fan(*store);
     finish_start_up(*store);
     return store;
 }

@@ -3,17 +3,16 @@
 // render mode and ends; only a run that hangs on such faces gets near the time limit.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "model/model_writers.h"
 #include "scene/scene_store.h"
 #include "support/child_program.h"
+#include "support/nan_fan.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -21,23 +20,9 @@ namespace {
 const std::filesystem::path program = QUORAVEL_BINARY;
 constexpr int hang_seconds = 120;
 
-// A ring of vertices and, after it (so that the mesh's extent comes from the ring), one NaN
-// vertex that every face of the fan shares.
 void write_nan_fan(const std::filesystem::path& path) {
     auto store = make_scene_store();
-    constexpr std::uint16_t ring = max_mesh_count - 1;
-    for (std::uint32_t i = 0; i < ring; ++i) {
-        const double angle = 2.0 * 3.141592653589793 * i / ring;
-        store->model_vertices[i] = {static_cast<float>(std::cos(angle)),
-                                    static_cast<float>(std::sin(angle)), 0.25f};
-    }
-    store->model_vertices[ring] = {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
-    store->vertex_count = ring + 1;
-    store->face_count = static_cast<std::uint16_t>(max_mesh_count);
-    for (std::uint32_t f = 0; f < max_mesh_count; ++f) {
-        store->faces[f] = {static_cast<std::uint16_t>(f % ring),
-                           static_cast<std::uint16_t>((f + 1) % ring), ring};
-    }
+    place_nan_fan(*store);
     const std::vector<std::uint8_t> bytes = build_3ds_file(*store);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
