@@ -11,7 +11,7 @@
 #include "pipeline/render_modes.h"
 #include "raster/fixed_point.h"
 
-void render_frame(SceneStore& store) {
+void clear_frame_buffers(SceneStore& store) {
     if (store.trail_effect == trail_off) {
         std::fill_n(store.color_buffer, view_pixels, 0u);
     } else {
@@ -23,9 +23,16 @@ void render_frame(SceneStore& store) {
             ? std::bit_cast<std::int32_t>(depth_clear_float)
             : depth_clear_fixed;
     std::fill_n(store.depth_buffer, view_pixels, depth_clear);
+}
 
+void transform_frame_vertices(SceneStore& store) {
     const FrameRotation rotation = frame_rotation(store.frame_counter, store.object_source);
     rotate_vectors(store.model_vertices, store.view_vertices, store.vertex_count, rotation);
     rotate_vectors(store.vertex_normals, store.view_normals, store.vertex_count, rotation);
+}
+
+void render_frame(SceneStore& store) {
+    clear_frame_buffers(store);
+    transform_frame_vertices(store);
     draw_faces(store);
 }
