@@ -257,7 +257,8 @@ TEST_P(WindowEndedFromOutside, EndsTheProgramWithZeroAndNoXError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramWindow, WindowEndedFromOutside,
-                         testing::Values(OutsideEndCase{"window manager kills the client", "windowkill"}),
+                         testing::Values(OutsideEndCase{"window manager kills the client", "windowkill"},
+                                         OutsideEndCase{"another client destroys the window", "windowclose"}),
                          CaseNameFromWhat());
 
 TEST(ProgramWithoutModel, AReadFailureSaysSoOnceAndEndsWithOne) {

@@ -68,6 +68,11 @@ SdlPlatformOpening open_sdl_platform() {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The frame is drawn by the program already, so the renderer only copies it to the window.
+    // SDL's own copy into a shared-memory image of the window does that without an OpenGL
+    // driver, whose swap is not safe on a window that another client has just destroyed, and
+    // without the driver's rendering threads.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return {nullptr, std::string("cannot start the video system: ") + SDL_GetError()};
     }
