@@ -72,7 +72,8 @@ bool take_iteration_list(const std::string& option, const std::string& text, std
     return true;
 }
 
-constexpr const char* version_text = "quoravel (Quoravel SSE2) 1.0";
+// The build names the version once, in the project's CMake file.
+constexpr const char* version_text = "quoravel (Quoravel SSE2) " QUORAVEL_VERSION;
 
 // One usage block in place of the parser's generated "[OPTIONS] [MODEL]" line.
 class UsageFormatter final : public CLI::Formatter {
