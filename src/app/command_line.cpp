@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/decimal_number.h"
+
 namespace {
 
 constexpr int usage_error = 2;
@@ -18,14 +20,7 @@ constexpr int usage_error = 2;
 constexpr std::uint64_t max_frames = 1'000'000'000;
 constexpr std::uint64_t max_iteration = max_frames - 1;
 constexpr std::uint64_t max_seed = 65'535;
-
-std::optional<std::uint64_t> parse_number(std::string_view text, std::uint64_t max) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    std::uint64_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc{} || value > max) return std::nullopt;
-    return value;
-}
+constexpr std::uint64_t max_threads = 256;
 
 // False after a message on standard error.
 bool take_number(const std::string& option, const std::string& text, std::uint64_t max, std::uint64_t& value) {
@@ -80,10 +75,12 @@ class UsageFormatter final : public CLI::Formatter {
 public:
     std::string make_usage(const CLI::App* /*app*/, std::string /*name*/) const override {
         return "Usage:\n"
-               "  quoravel [--seed N] [--fps] [MODEL]          in a window\n"
+               "  quoravel [--seed N] [--fps] [--threads N] [MODEL]\n"
+               "                                               in a window\n"
                "  quoravel --headless [options] MODEL          without a display\n"
                "  quoravel sheet [--frame N] [--out FILE.png] [--seed N] MODEL\n"
                "                                               all modes in one PNG\n"
+               "  quoravel bench [options] MODEL...            time every mode (bench --help)\n"
                "  quoravel --help | --version\n";
     }
 };
@@ -120,12 +117,16 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     RunOptions options;
     CLI::App app{"Quoravel SSE2: a software 3D rendering test bench.", "quoravel"};
     app.formatter(std::make_shared<UsageFormatter>());
+    // One command line on every platform: on Windows CLI11 would otherwise take "/x" for an
+    // option, and with it every absolute path that Wine passes on from a Linux shell.
+    app.allow_windows_style_options(false);
     app.footer(help_footer);
     app.failure_message(failure_text);
     app.set_version_flag("--version", version_text, "print the version and exit");
 
     std::string model;
     std::string seed;
+    std::string threads;
     std::string frames;
     std::string keys;
     std::string dump_frames;
@@ -139,6 +140,11 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     app.add_flag("--fps", options.fps,
                  "print the mode name, frames per second and milliseconds per frame once a second")
         ->excludes(headless);
+    auto* threads_option =
+        app.add_option("--threads", threads,
+                       "threads drawing bands of the view's rows (0 one per core, default 1); the "
+                       "frames are the same for every count")
+            ->type_name("N");
     auto* frames_option =
         app.add_option("--frames", frames, "main-loop iterations (0 to 1000000000, default 1)")->type_name("N")->needs(headless);
     app.add_option("--keys", keys, "input events queued before the first frame, e.g. \"SPACE wait F2 ESC\"")
@@ -187,6 +193,11 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     if (!model.empty()) options.model_path = model;
     if (*seed_option && !take_seed(seed, options.seed)) return usage_error;
     if (*frames_option && !take_number("--frames", frames, max_frames, options.frames)) return usage_error;
+    if (*threads_option) {
+        std::uint64_t count = 0;
+        if (!take_number("--threads", threads, max_threads, count)) return usage_error;
+        options.threads = static_cast<std::uint32_t>(count);
+    }
     if (!take_iteration_list("--dump", dump_frames, options.dump_frames) ||
         !take_iteration_list("--dump-window", dump_windows, options.dump_windows)) {
         return usage_error;

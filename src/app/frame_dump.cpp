@@ -1,14 +1,6 @@
 #include "app/frame_dump.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <vector>
-
-#include "model/export_file.h"
-#include "scene/scene_store.h"
 
 namespace {
 
@@ -26,15 +18,11 @@ std::string window_dump_name(std::uint64_t iteration) { return numbered_name("wi
 
 std::string panel_dump_name(std::uint64_t iteration) { return numbered_name("panel", iteration, "bgra"); }
 
-int write_bgra_pixels(const std::filesystem::path& path, const std::uint32_t* pixels, int pixel_count) {
+std::vector<std::uint8_t> bgra_bytes(const std::uint32_t* pixels, int pixel_count) {
     // Spelled out byte by byte, so the file is little-endian whatever the machine.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(pixel_count) * 4);
     for (int i = 0; i < pixel_count; ++i) {
         for (int b = 0; b < 4; ++b) bytes[i * 4 + b] = static_cast<std::uint8_t>(pixels[i] >> (8 * b));
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    int error = write_all_bytes(fd, bytes);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
+    return bytes;
 }

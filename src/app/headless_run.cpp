@@ -10,6 +10,7 @@
 #include "app/main_loop.h"
 #include "scene/scene_store.h"
 #include "app/start_up.h"
+#include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
 
@@ -78,8 +79,11 @@ int run_headless(const RunOptions& options) {
     auto store = make_scene_store();
     store->fixed_random_seed = options.seed;
     HeadlessPlatform platform(options.keys);
+    FrameThreads threads(options.threads);
 
-    if (start_up(*store, platform, options.model_path) != StartUpOutcome::ready) return run_failed;
+    if (start_up(*store, platform, options.model_path, threads) != StartUpOutcome::ready) {
+        return run_failed;
+    }
     if (options.stats) print_stats(*store);
 
     if (!options.dump_frames.empty() || !options.dump_windows.empty()) {
@@ -93,6 +97,6 @@ int run_headless(const RunOptions& options) {
     }
 
     HeadlessObserver observer(options, platform, *store);
-    const int exit_code = main_loop(*store, platform, observer);
+    const int exit_code = main_loop(*store, platform, observer, threads);
     return observer.failed() ? run_failed : exit_code;
 }

@@ -1,13 +1,16 @@
 // Quoravel SSE2: the window program, the same main loop headless with --headless, or the
-// sheet of all render modes.
+// sheet of all render modes, or the bench of their frame times.
+#include <string_view>
 #include <variant>
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
 #include "app/mode_sheet.h"
 #include "app/window_run.h"
+#include "bench/bench_command.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "bench") return run_bench_command(argc - 1, argv + 1);
     auto parsed = parse_command_line(argc, argv);
     if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
     const auto& options = std::get<RunOptions>(parsed);

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 
+class FrameThreads;
 struct SceneStore;
 
 // What a run may add to the loop without changing it: an end after some iterations, and a
@@ -23,5 +24,6 @@ public:
 };
 
 // Runs until the quit message is taken, or until the observer declines an iteration (exit
-// code 0). Returns the exit code of the quit message.
-int main_loop(SceneStore& store, Platform& platform, LoopObserver& observer);
+// code 0). Returns the exit code of the quit message. The frames are drawn by threads.
+int main_loop(SceneStore& store, Platform& platform, LoopObserver& observer,
+              FrameThreads& threads);

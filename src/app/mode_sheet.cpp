@@ -12,6 +12,7 @@
 #include "app/main_loop.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
+#include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
 #include "scene/scene_store.h"
@@ -54,16 +55,19 @@ int run_sheet(const RunOptions& options) {
     // The lights and the height field come from the seed; one for all cells keeps them alike.
     const std::uint16_t seed = options.seed ? *options.seed : static_cast<std::uint16_t>(__rdtsc());
     std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheet_width) * sheet_height, sheet_background);
+    FrameThreads threads(options.threads);
     for (int mode = 0; mode < render_mode_count; ++mode) {
         auto store = make_scene_store();
         store->fixed_random_seed = seed;
         HeadlessPlatform platform;
-        if (start_up(*store, platform, options.model_path) != StartUpOutcome::ready) return run_failed;
+        if (start_up(*store, platform, options.model_path, threads) != StartUpOutcome::ready) {
+            return run_failed;
+        }
         for (int press = 0; press < mode; ++press) {
             window_proc(*store, platform, Message{.kind = MessageKind::key_down, .key = vk_space});
         }
         CellCapture capture(options.sheet_frame, platform, cell_of(sheet, mode));
-        main_loop(*store, platform, capture);
+        main_loop(*store, platform, capture, threads);
     }
     const std::string path = std::filesystem::absolute(options.sheet_out).string();
     const PngWriteResult result = write_png(path, sheet.data(), sheet_width, sheet_height);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+class FrameThreads;
 class Platform;
 struct SceneStore;
 
@@ -18,5 +19,7 @@ enum class StartUpOutcome {
 inline constexpr const char* read_error_text = "Not an 3d object file or read error.";
 
 // With a model path the dialog is skipped and the current folder stays as it is; without one
-// the platform's dialog asks, and choosing a file makes its folder the current folder.
-StartUpOutcome start_up(SceneStore& store, Platform& platform, const std::optional<std::string>& model_path);
+// the platform's dialog asks, and choosing a file makes its folder the current folder. The
+// light maps and the height map are built by threads.
+StartUpOutcome start_up(SceneStore& store, Platform& platform,
+                        const std::optional<std::string>& model_path, FrameThreads& threads);

@@ -140,6 +140,7 @@ void window_proc(SceneStore& store, Platform& platform, const Message& message) 
             release_panel_point(store);
             break;
         case MessageKind::quit:
+        case MessageKind::other:
             break;
     }
 }

@@ -9,8 +9,9 @@
 #include "app/main_loop.h"
 #include "scene/scene_store.h"
 #include "app/start_up.h"
+#include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/native_window.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ private:
 int run_window(const RunOptions& options) {
     auto store = make_scene_store();
     store->fixed_random_seed = options.seed;
-    SdlPlatformOpening opened = open_sdl_platform();
+    NativeWindowOpening opened = open_native_window();
     if (!opened.platform) {
         std::cerr << "quoravel: cannot open the window: " << opened.error << "\n"
                   << "Without a display, run it headless: quoravel --headless MODEL\n";
@@ -77,7 +78,8 @@ int run_window(const RunOptions& options) {
     }
     Platform& platform = *opened.platform;
 
-    switch (start_up(*store, platform, options.model_path)) {
+    FrameThreads threads(options.threads);
+    switch (start_up(*store, platform, options.model_path, threads)) {
         case StartUpOutcome::ready:
             break;
         case StartUpOutcome::cancelled:
@@ -89,8 +91,8 @@ int run_window(const RunOptions& options) {
     }
     if (options.fps) {
         FrameRateObserver frame_rate(*store);
-        return main_loop(*store, platform, frame_rate);
+        return main_loop(*store, platform, frame_rate, threads);
     }
     LoopObserver runs_until_quit;
-    return main_loop(*store, platform, runs_until_quit);
+    return main_loop(*store, platform, runs_until_quit, threads);
 }

@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <vector>
+
+#include "model/export_report.h"
 
 namespace {
 
@@ -138,16 +139,9 @@ bool each_succeeds(std::vector<Staged>& staged, Step step, bool stop_at_first) {
 }
 
 void report(const std::vector<Staged>& staged) {
-    const std::string* failed = nullptr;
-    for (const Staged& s : staged) {
-        if (s.error != 0 && !failed) failed = &s.file->path;
-    }
-    for (const Staged& s : staged) {
-        const std::string reason =
-            s.error != 0 ? std::strerror(s.error)
-                         : "kept as it was, since " + *failed + " could not be exported";
-        std::fprintf(stderr, "Could not export %s: %s\n", s.file->path.c_str(), reason.c_str());
-    }
+    std::vector<ExportFailure> failures;
+    for (const Staged& s : staged) failures.push_back({&s.file->path, s.error != 0 ? std::strerror(s.error) : ""});
+    report_export_failures(failures);
 }
 
 bool give_up(std::vector<Staged>& staged) {

@@ -1,4 +1,5 @@
-// The whole model file in memory, and the choice of its reader by the first two bytes.
+// The whole model file in memory, through the POSIX calls, and the choice of its reader by the
+// first two bytes.
 #include "model/model_file.h"
 
 #include <fcntl.h>
@@ -12,8 +13,6 @@
 #include <vector>
 
 #include "model/model_kind.h"
-#include "model/read_3ds.h"
-#include "model/read_asc.h"
 #include "scene/scene_store.h"
 
 namespace {
@@ -63,12 +62,4 @@ bool load_model_file(SceneStore& store, const std::string& path) {
     store.model_file_kind = model_kind(bytes);
     store.model_file_data = std::move(bytes);
     return true;
-}
-
-void read_model_file(SceneStore& store) {
-    if (store.model_file_kind == ModelKind::three_ds) {
-        read_3ds(store.model_file_data, store);
-    } else {
-        read_asc(store.model_file_data, store);
-    }
 }

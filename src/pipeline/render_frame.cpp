@@ -8,31 +8,52 @@
 #include "pipeline/draw_faces.h"
 #include "pipeline/fade_color_buffer.h"
 #include "pipeline/frame_rotation.h"
+#include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
+#include "pipeline/vertex_projection.h"
 #include "raster/fixed_point.h"
+#include "raster/simd_helpers.h"
 
-void clear_frame_buffers(SceneStore& store) {
-    if (store.trail_effect == trail_off) {
-        std::fill_n(store.color_buffer, view_pixels, 0u);
-    } else {
-        fade_color_buffer(store.color_buffer, 1);
-    }
+void clear_frame_buffers(SceneStore& store, FrameThreads& threads) {
+    // The fade reads this pass's results above and to the left of every group, so it runs as
+    // one pass on one thread; the clears have no order and go by bands.
+    const bool trail = store.trail_effect != trail_off;
+    if (trail) fade_color_buffer(store.color_buffer, 1);
     // The float-depth mode reads the same cells as singles; its clear value is stored by bits.
     const std::int32_t depth_clear =
         render_mode_entry(store.render_mode).depth_clear == DepthClear::single_float
             ? std::bit_cast<std::int32_t>(depth_clear_float)
             : depth_clear_fixed;
-    std::fill_n(store.depth_buffer, view_pixels, depth_clear);
+    threads.run([&](std::uint32_t part) {
+        const RowBand band = threads.band(part);
+        const int first = band.first * view_width;
+        const int count = (band.end - band.first) * view_width;
+        if (!trail) std::fill_n(store.color_buffer + first, count, 0u);
+        fill_cells(store.depth_buffer + first, count, depth_clear);
+    });
 }
 
-void transform_frame_vertices(SceneStore& store) {
+void transform_frame_vertices(SceneStore& store, FrameThreads& threads) {
     const FrameRotation rotation = frame_rotation(store.frame_counter, store.object_source);
-    rotate_vectors(store.model_vertices, store.view_vertices, store.vertex_count, rotation);
-    rotate_vectors(store.vertex_normals, store.view_normals, store.vertex_count, rotation);
+    const std::uint8_t vertex_values = render_mode_entry(store.render_mode).vertex_values;
+    threads.run([&](std::uint32_t part) {
+        const IndexRange range = part_range(part, threads.count(), store.vertex_count);
+        const std::uint32_t count = range.end - range.first;
+        rotate_vectors(store.model_vertices + range.first, store.view_vertices + range.first,
+                       count, rotation);
+        rotate_vectors(store.vertex_normals + range.first, store.view_normals + range.first,
+                       count, rotation);
+        project_vertices(store, vertex_values, range);
+    });
+}
+
+void render_frame(SceneStore& store, FrameThreads& threads) {
+    clear_frame_buffers(store, threads);
+    transform_frame_vertices(store, threads);
+    draw_faces(store, threads);
 }
 
 void render_frame(SceneStore& store) {
-    clear_frame_buffers(store);
-    transform_frame_vertices(store);
-    draw_faces(store);
+    FrameThreads calling_thread_only(1);
+    render_frame(store, calling_thread_only);
 }

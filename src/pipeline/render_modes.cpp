@@ -1,11 +1,11 @@
 // The per-face routines of the render modes and the one table that selects them.
 //
-// Each routine projects the corners it uses and forms only the values its rasterizer takes.
+// Each routine reads its corners' values from the per-vertex arrays of the frame and forms
+// only the values its rasterizer takes.
 #include "pipeline/render_modes.h"
 
 #include "scene/scene_store.h"
 #include "pipeline/light_lookup.h"
-#include "pipeline/projection.h"
 #include "raster/bump_texture_triangle.h"
 #include "raster/bump_triangle.h"
 #include "raster/double_texture_triangle.h"
@@ -22,54 +22,37 @@ namespace {
 
 constexpr std::uint32_t node_color = 0xFFFFFFFF;
 
-ScreenPoint screen_of(const SceneStore& store, std::uint16_t vertex) {
-    return project_screen(store.view_vertices[vertex], store.view_scale);
-}
-
-std::int16_t depth_of(const SceneStore& store, std::uint16_t vertex) {
-    return project_depth(store.view_vertices[vertex], store.view_scale);
-}
-
-float float_depth_of(const SceneStore& store, std::uint16_t vertex) {
-    return project_float_depth(store.view_vertices[vertex], store.view_scale);
-}
-
 std::uint32_t face_colour_of(const SceneStore& store, const Face& face) {
     return face_colour(store.light_map, store.view_normals[face.a], store.view_normals[face.b],
                        store.view_normals[face.c]);
 }
 
 GouraudCorner lit_corner(const SceneStore& store, std::uint16_t vertex) {
-    const std::uint32_t light = corner_light(store.light_map, store.view_normals[vertex]);
-    return {screen_of(store, vertex), depth_of(store, vertex),
+    const std::uint32_t light = store.vertex_lights[vertex];
+    return {store.screen_points[vertex], store.screen_depths[vertex],
             static_cast<std::uint16_t>((light >> 16) & 0xFFu),
             static_cast<std::uint16_t>((light >> 8) & 0xFFu),
             static_cast<std::uint16_t>(light & 0xFFu)};
 }
 
-TexCoord normal_coordinate_of(const SceneStore& store, std::uint16_t vertex) {
-    const NormalMapCoordinate n = normal_map_coordinate(store.view_normals[vertex]);
-    return {n.u, n.v};
-}
-
 // The spot map seen along the rotated normal: the environment-mapped modes.
 MappedCorner reflecting_corner(const SceneStore& store, std::uint16_t vertex) {
-    return {screen_of(store, vertex), depth_of(store, vertex), normal_coordinate_of(store, vertex)};
+    return {store.screen_points[vertex], store.screen_depths[vertex], store.normal_coords[vertex]};
 }
 
 MappedCorner textured_corner(const SceneStore& store, std::uint16_t vertex) {
-    return {screen_of(store, vertex), depth_of(store, vertex), store.tex_coords[vertex]};
+    return {store.screen_points[vertex], store.screen_depths[vertex], store.tex_coords[vertex]};
 }
 
 TwoMapCorner two_map_corner(const SceneStore& store, std::uint16_t vertex) {
-    return {screen_of(store, vertex), depth_of(store, vertex), store.tex_coords[vertex],
-            normal_coordinate_of(store, vertex)};
+    return {store.screen_points[vertex], store.screen_depths[vertex], store.tex_coords[vertex],
+            store.normal_coords[vertex]};
 }
 
 // The texture coordinate goes in twice: as the height-map coordinate and as the texture's.
 BumpTextureCorner bump_texture_corner(const SceneStore& store, std::uint16_t vertex) {
-    return {screen_of(store, vertex), depth_of(store, vertex), store.tex_coords[vertex],
-            normal_coordinate_of(store, vertex), store.tex_coords[vertex]};
+    return {store.screen_points[vertex], store.screen_depths[vertex], store.tex_coords[vertex],
+            store.normal_coords[vertex], store.tex_coords[vertex]};
 }
 
 bool inside_view(ScreenPoint p) {
@@ -79,100 +62,100 @@ bool inside_view(ScreenPoint p) {
 // Row 0 and column 0 are never plotted (the test is strict on both ends), and the first
 // corner that fails ends the face: a vertex shows when some face lists it before any of its
 // off-screen corners.
-void plot_nodes(SceneStore& store, const Face& face) {
+void plot_nodes(SceneStore& store, const Face& face, RowBand band) {
     for (const std::uint16_t vertex : {face.a, face.b, face.c}) {
-        const ScreenPoint p = screen_of(store, vertex);
+        const ScreenPoint p = store.screen_points[vertex];
         if (!(p.x > 0 && p.x < view_width && p.y > 0 && p.y < view_height)) {
             return;
         }
-        store.color_buffer[p.y * view_width + p.x] = node_color;
+        if (band.holds(p.y)) store.color_buffer[p.y * view_width + p.x] = node_color;
     }
 }
 
-void draw_flat_face(SceneStore& store, const Face& face) {
-    draw_flat_triangle(screen_of(store, face.a), screen_of(store, face.b),
-                       screen_of(store, face.c), depth_of(store, face.a),
-                       depth_of(store, face.b), depth_of(store, face.c),
-                       face_colour_of(store, face), store.color_buffer, store.depth_buffer);
+void draw_flat_face(SceneStore& store, const Face& face, RowBand band) {
+    draw_flat_triangle(store.screen_points[face.a], store.screen_points[face.b],
+                       store.screen_points[face.c], store.screen_depths[face.a],
+                       store.screen_depths[face.b], store.screen_depths[face.c],
+                       face_colour_of(store, face), store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_gouraud_face(SceneStore& store, const Face& face) {
+void draw_gouraud_face(SceneStore& store, const Face& face, RowBand band) {
     draw_gouraud_triangle(lit_corner(store, face.a), lit_corner(store, face.b),
-                          lit_corner(store, face.c), store.color_buffer, store.depth_buffer);
+                          lit_corner(store, face.c), store.color_buffer, store.depth_buffer,
+                          band);
 }
 
 // One line per face, from corner 1 to corner 0; corner 2 is not used.
-void draw_gouraud_edge(SceneStore& store, const Face& face) {
+void draw_gouraud_edge(SceneStore& store, const Face& face, RowBand band) {
     draw_gouraud_line(lit_corner(store, face.b), lit_corner(store, face.a), store.color_buffer,
-                      store.depth_buffer);
+                      store.depth_buffer, band);
 }
 
-void draw_reflecting_face(SceneStore& store, const Face& face) {
+void draw_reflecting_face(SceneStore& store, const Face& face, RowBand band) {
     draw_mapped_triangle(reflecting_corner(store, face.a), reflecting_corner(store, face.b),
                          reflecting_corner(store, face.c), store.spot_map, store.color_buffer,
-                         store.depth_buffer);
+                         store.depth_buffer, band);
 }
 
-void draw_bump_face(SceneStore& store, const Face& face) {
+void draw_bump_face(SceneStore& store, const Face& face, RowBand band) {
     draw_bump_triangle(two_map_corner(store, face.a), two_map_corner(store, face.b),
                        two_map_corner(store, face.c), store.height_map, store.spot_map,
-                       store.color_buffer, store.depth_buffer);
+                       store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_textured_face(SceneStore& store, const Face& face) {
+void draw_textured_face(SceneStore& store, const Face& face, RowBand band) {
     draw_mapped_triangle(textured_corner(store, face.a), textured_corner(store, face.b),
                          textured_corner(store, face.c), store.texture, store.color_buffer,
-                         store.depth_buffer);
+                         store.depth_buffer, band);
 }
 
-void draw_lit_textured_face(SceneStore& store, const Face& face) {
+void draw_lit_textured_face(SceneStore& store, const Face& face, RowBand band) {
     const auto corner = [&](std::uint16_t vertex) {
         return GouraudTextureCorner{lit_corner(store, vertex), store.tex_coords[vertex]};
     };
     draw_gouraud_texture_triangle(corner(face.a), corner(face.b), corner(face.c), store.texture,
-                                  store.color_buffer, store.depth_buffer);
+                                  store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_double_textured_face(SceneStore& store, const Face& face) {
+void draw_double_textured_face(SceneStore& store, const Face& face, RowBand band) {
     draw_double_texture_triangle(two_map_corner(store, face.a), two_map_corner(store, face.b),
                                  two_map_corner(store, face.c), store.texture, store.spot_map,
-                                 store.color_buffer, store.depth_buffer);
+                                 store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_bump_textured_face(SceneStore& store, const Face& face) {
+void draw_bump_textured_face(SceneStore& store, const Face& face, RowBand band) {
     draw_bump_texture_triangle(bump_texture_corner(store, face.a),
                                bump_texture_corner(store, face.b),
                                bump_texture_corner(store, face.c), store.height_map,
                                store.spot_map, store.texture, store.color_buffer,
-                               store.depth_buffer);
+                               store.depth_buffer, band);
 }
 
 // Like every depth-tested line, from corner 1 to corner 0.
-void draw_reflecting_edge(SceneStore& store, const Face& face) {
+void draw_reflecting_edge(SceneStore& store, const Face& face, RowBand band) {
     draw_mapped_line(reflecting_corner(store, face.b), reflecting_corner(store, face.a),
-                     store.spot_map, store.color_buffer, store.depth_buffer);
+                     store.spot_map, store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_textured_edge(SceneStore& store, const Face& face) {
+void draw_textured_edge(SceneStore& store, const Face& face, RowBand band) {
     draw_mapped_line(textured_corner(store, face.b), textured_corner(store, face.a),
-                     store.texture, store.color_buffer, store.depth_buffer);
+                     store.texture, store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_float_depth_face(SceneStore& store, const Face& face) {
+void draw_float_depth_face(SceneStore& store, const Face& face, RowBand band) {
     draw_flat_triangle_float_depth(
-        screen_of(store, face.a), screen_of(store, face.b), screen_of(store, face.c),
-        float_depth_of(store, face.a), float_depth_of(store, face.b),
-        float_depth_of(store, face.c), face_colour_of(store, face), store.color_buffer,
-        store.depth_buffer);
+        store.screen_points[face.a], store.screen_points[face.b], store.screen_points[face.c],
+        store.float_depths[face.a], store.float_depths[face.b], store.float_depths[face.c],
+        face_colour_of(store, face), store.color_buffer, store.depth_buffer, band);
 }
 
 // The plain line drawer does not clip, so a line is drawn only when both of its ends lie in
 // the view; it goes to the current line target, which is the view between other users.
-void draw_plain_edge(SceneStore& store, const Face& face) {
-    const ScreenPoint p0 = screen_of(store, face.a);
-    const ScreenPoint p1 = screen_of(store, face.b);
+void draw_plain_edge(SceneStore& store, const Face& face, RowBand band) {
+    const ScreenPoint p0 = store.screen_points[face.a];
+    const ScreenPoint p1 = store.screen_points[face.b];
     if (inside_view(p0) && inside_view(p1)) {
-        draw_line(store.line_target, store.line_row_width, p0.x, p0.y, p1.x, p1.y);
+        draw_line(store.line_target, store.line_row_width, p0.x, p0.y, p1.x, p1.y, band);
     }
 }
 
@@ -181,27 +164,35 @@ using enum DepthClear;
 
 // The names are the program's own texts, odd spellings included ("Maping", "Pararell"): they
 // are shown as they stand.
+constexpr std::uint8_t depth = vertex_depth;
+constexpr std::uint8_t lit = vertex_depth | vertex_normal_coordinate | vertex_light;
+constexpr std::uint8_t reflecting = vertex_depth | vertex_normal_coordinate;
+
 constexpr RenderModeEntry render_modes[render_mode_count] = {
-    {nodes, "Nodes of object                     ", fixed_point, plot_nodes},
-    {flat_shading, "Flat Shading                        ", fixed_point, draw_flat_face},
-    {gouraud_shading, "Gouraud Shading                     ", fixed_point, draw_gouraud_face},
-    {environment_mapping, "Spherical Environment Mapping       ", fixed_point,
+    {nodes, "Nodes of object                     ", fixed_point, 0, plot_nodes},
+    {flat_shading, "Flat Shading                        ", fixed_point, depth, draw_flat_face},
+    {gouraud_shading, "Gouraud Shading                     ", fixed_point, lit,
+     draw_gouraud_face},
+    {environment_mapping, "Spherical Environment Mapping       ", fixed_point, reflecting,
      draw_reflecting_face},
-    {bump_mapping, "Bump Mapping                        ", fixed_point, draw_bump_face},
-    {texture_mapping, "Texture Maping                      ", fixed_point, draw_textured_face},
-    {gouraud_texture_mapping, "Gouraud Shading and Texture Mapping ", fixed_point,
+    {bump_mapping, "Bump Mapping                        ", fixed_point, reflecting,
+     draw_bump_face},
+    {texture_mapping, "Texture Maping                      ", fixed_point, depth,
+     draw_textured_face},
+    {gouraud_texture_mapping, "Gouraud Shading and Texture Mapping ", fixed_point, lit,
      draw_lit_textured_face},
-    {double_texture_mapping, "Double Texture Mapping              ", fixed_point,
+    {double_texture_mapping, "Double Texture Mapping              ", fixed_point, reflecting,
      draw_double_textured_face},
-    {bump_texture_mapping, "Bump and Texture Mapping Pararell   ", fixed_point,
+    {bump_texture_mapping, "Bump and Texture Mapping Pararell   ", fixed_point, reflecting,
      draw_bump_textured_face},
-    {gouraud_line, "Gouraud Shaded Line                 ", fixed_point, draw_gouraud_edge},
+    {gouraud_line, "Gouraud Shaded Line                 ", fixed_point, lit, draw_gouraud_edge},
     {flat_shading_float_depth, "Flat Shading with Float zBuffer     ", single_float,
-     draw_float_depth_face},
-    {environment_mapped_line, "Textured Line - Env. Mapping        ", fixed_point,
+     vertex_float_depth, draw_float_depth_face},
+    {environment_mapped_line, "Textured Line - Env. Mapping        ", fixed_point, reflecting,
      draw_reflecting_edge},
-    {textured_line, "Textured Line                       ", fixed_point, draw_textured_edge},
-    {simple_line, "Simple line without z coord. interp.", fixed_point, draw_plain_edge},
+    {textured_line, "Textured Line                       ", fixed_point, depth,
+     draw_textured_edge},
+    {simple_line, "Simple line without z coord. interp.", fixed_point, 0, draw_plain_edge},
 };
 
 constexpr bool table_follows_the_mode_values() {

@@ -1,15 +1,27 @@
-// The fourteen render modes: each one's name, the value its depth buffer is cleared to and
-// the routine that hands one face to its rasterizer.
+// The fourteen render modes: each one's name, the value its depth buffer is cleared to, the
+// per-vertex values its corners read and the routine that hands one face to its rasterizer.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "raster/row_band.h"
 #include "scene/scene_types.h"
 #include "scene/settings.h"
 
 struct SceneStore;
 
-using FaceRoutine = void (*)(SceneStore& store, const Face& face);
+// Draws one face into the rows of band only.
+using FaceRoutine = void (*)(SceneStore& store, const Face& face, RowBand band);
+
+// The per-vertex values a mode's corners read besides the screen point, formed once per frame
+// before the faces are drawn (a set of these bits).
+enum VertexValue : std::uint8_t {
+    vertex_depth = 1,              // screen_depths
+    vertex_float_depth = 2,        // float_depths
+    vertex_normal_coordinate = 4,  // normal_coords
+    vertex_light = 8,              // vertex_lights
+};
 
 // Integer 24.8 depth in every mode but one, which keeps single-precision floats in the cells.
 enum class DepthClear { fixed_point, single_float };
@@ -20,6 +32,7 @@ struct RenderModeEntry {
     RenderMode mode;
     std::string_view name;  // exactly 36 characters, padded with spaces
     DepthClear depth_clear;
+    std::uint8_t vertex_values;
     FaceRoutine draw_face;
 };
 

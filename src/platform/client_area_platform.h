@@ -17,6 +17,10 @@ public:
 
     const ClientImage& client_image() const { return client_; }
 
+protected:
+    // For a backend that keeps the image in memory of its own (ClientImage::move_to).
+    ClientImage& backend_client_image() { return client_; }
+
 private:
     ClientImage client_;
 };

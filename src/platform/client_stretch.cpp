@@ -3,6 +3,7 @@
 // that fall on one destination pixel (dark detail survives a squeeze, as in BLACKONWHITE).
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/client_image.h"
 
@@ -28,30 +29,97 @@ bool inside_image(Rect r, int image_width, int image_height) {
            r.y + r.height <= image_height;
 }
 
+constexpr std::uint32_t shown_bits = 0xFFFFFF;  // the top byte is never shown
+
+// Unrolled by four so that the compiler turns each group into one vector AND even where it
+// vectorises no loops.
+void copy_shown_bits(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        to[x] = from[x] & shown_bits;
+        to[x + 1] = from[x + 1] & shown_bits;
+        to[x + 2] = from[x + 2] & shown_bits;
+        to[x + 3] = from[x + 3] & shown_bits;
+    }
+    for (; x < count; ++x) to[x] = from[x] & shown_bits;
+}
+
 }  // namespace
 
 void ClientImage::stretch_image(const std::uint32_t* pixels, int image_width, int image_height,
                                 Rect source, Rect destination) {
+    if (source.height <= destination.height &&
+        std::int64_t{source.width} <= 2 * std::int64_t{destination.width}) {
+        if (pixels == nullptr || !inside_image(source, image_width, image_height)) return;
+        const Clip clip = clip_to_client(destination);
+        if (clip.x0 < clip.x1 && clip.y0 < clip.y1) {
+            stretch_row_wise(pixels, image_width, source, destination, clip);
+        }
+        return;
+    }
+    stretch_image_per_pixel(pixels, image_width, image_height, source, destination);
+}
+
+// The mapping runs over the whole destination rectangle; clipping to the client area only
+// decides which of its pixels are written, so a clipped copy shows the same pixels as the
+// unclipped one would.
+ClientImage::Clip ClientImage::clip_to_client(Rect destination) {
+    return {std::max(destination.x, 0),
+            static_cast<int>(std::min<std::int64_t>(
+                std::int64_t{destination.x} + destination.width, client_width)),
+            std::max(destination.y, 0),
+            static_cast<int>(std::min<std::int64_t>(
+                std::int64_t{destination.y} + destination.height, client_height))};
+}
+
+void ClientImage::set_column_spans(Clip clip, int source_width, Rect destination) {
+    for (int x = clip.x0; x < clip.x1; ++x) {
+        column_spans_[x] = source_span(x - destination.x, source_width, destination.width);
+    }
+}
+
+// Every destination row takes one source row, so a row repeated by the enlargement is the row
+// above once more; each destination pixel ANDs at most two source columns, the first and the
+// last of its span (the same one when the span has one).
+void ClientImage::stretch_row_wise(const std::uint32_t* pixels, int image_width, Rect source,
+                                   Rect destination, Clip clip) {
+    const bool columns_one_to_one = source.width == destination.width;
+    if (!columns_one_to_one) set_column_spans(clip, source.width, destination);
+    const int width = clip.x1 - clip.x0;
+    int previous_row = -1;
+    for (int y = clip.y0; y < clip.y1; ++y) {
+        const int row_index =
+            source.y + source_span(y - destination.y, source.height, destination.height).first;
+        std::uint32_t* out = pixels_ + y * client_width;
+        if (row_index == previous_row) {
+            std::memcpy(out + clip.x0, out - client_width + clip.x0, width * sizeof(*out));
+            continue;
+        }
+        previous_row = row_index;
+        const std::uint32_t* row = pixels + row_index * image_width + source.x;
+        if (columns_one_to_one) {
+            copy_shown_bits(row + (clip.x0 - destination.x), out + clip.x0, width);
+            continue;
+        }
+        for (int x = clip.x0; x < clip.x1; ++x) {
+            const SourceSpan columns = column_spans_[x];
+            out[x] = row[columns.first] & row[columns.first + columns.count - 1] & shown_bits;
+        }
+    }
+}
+
+void ClientImage::stretch_image_per_pixel(const std::uint32_t* pixels, int image_width,
+                                          int image_height, Rect source, Rect destination) {
     if (pixels == nullptr || !inside_image(source, image_width, image_height) ||
         destination.width <= 0 || destination.height <= 0) {
         return;
     }
-    // The mapping runs over the whole destination rectangle; clipping to the client area only
-    // decides which of its pixels are written, so a clipped copy shows the same pixels as the
-    // unclipped one would.
-    const int x0 = std::max(destination.x, 0);
-    const int x1 = static_cast<int>(
-        std::min<std::int64_t>(std::int64_t{destination.x} + destination.width, client_width));
-    const int y0 = std::max(destination.y, 0);
-    const int y1 = static_cast<int>(
-        std::min<std::int64_t>(std::int64_t{destination.y} + destination.height, client_height));
-    for (int x = x0; x < x1; ++x) {
-        column_spans_[x] = source_span(x - destination.x, source.width, destination.width);
-    }
-    for (int y = y0; y < y1; ++y) {
+    const Clip clip = clip_to_client(destination);
+    set_column_spans(clip, source.width, destination);
+    for (int y = clip.y0; y < clip.y1; ++y) {
         const SourceSpan rows = source_span(y - destination.y, source.height, destination.height);
-        std::uint32_t* out = pixels_.data() + y * client_width;
-        for (int x = x0; x < x1; ++x) {
+        std::uint32_t* out = pixels_ + y * client_width;
+        for (int x = clip.x0; x < clip.x1; ++x) {
             const SourceSpan columns = column_spans_[x];
             std::uint32_t combined = 0xFFFFFFFF;
             for (int sy = source.y + rows.first; sy < source.y + rows.first + rows.count; ++sy) {
@@ -60,8 +128,7 @@ void ClientImage::stretch_image(const std::uint32_t* pixels, int image_width, in
                     combined &= row[sx];
                 }
             }
-            // The top byte is never shown.
-            out[x] = combined & 0xFFFFFF;
+            out[x] = combined & shown_bits;
         }
     }
 }

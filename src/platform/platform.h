@@ -36,6 +36,8 @@ enum class MessageKind {
     left_button_up,
     destroy,           // the window was closed
     quit,              // posted by post_quit_message; ends the main loop
+    other,             // a window-system message the platform handled itself (a repaint, say);
+                       // it takes its frame's turn like any other
 };
 
 struct Message {

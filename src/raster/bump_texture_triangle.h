@@ -50,4 +50,5 @@ struct BumpTextureMapping {
 void draw_bump_texture_triangle(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
                                 const BumpTextureCorner& c2, const std::uint8_t* height_map,
                                 const std::uint32_t* light_map, const std::uint32_t* texture,
-                                std::uint32_t* color_buffer, std::int32_t* depth_buffer);
+                                std::uint32_t* color_buffer,
+                                std::int32_t* depth_buffer, RowBand band = whole_view);

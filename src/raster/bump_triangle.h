@@ -30,4 +30,5 @@ struct BumpMapping {
 // winding. height_map and light_map are 512 x 512 (the caller passes height_map and spot_map).
 void draw_bump_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1, const TwoMapCorner& c2,
                         const std::uint8_t* height_map, const std::uint32_t* light_map,
-                        std::uint32_t* color_buffer, std::int32_t* depth_buffer);
+                        std::uint32_t* color_buffer,
+                        std::int32_t* depth_buffer, RowBand band = whole_view);

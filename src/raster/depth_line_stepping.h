@@ -12,6 +12,7 @@
 #include "scene/view_constants.h"
 #include "scene/scene_types.h"
 #include "raster/fixed_point.h"
+#include "raster/row_band.h"
 
 // What a kind of line hands the stepping: its line end (a ScreenPoint p and the values that
 // travel with it) and a shader that
@@ -35,10 +36,22 @@ constexpr bool line_end_inside_view(ScreenPoint p) {
 
 namespace depth_line_detail {
 
-// Passes when the new depth is strictly nearer; on a pass colour and depth are written.
+// The buffer indices of a band's rows: a pixel lies in the band exactly when its index does.
+struct BandCells {
+    std::ptrdiff_t first;
+    std::ptrdiff_t end;
+
+    explicit BandCells(RowBand band)
+        : first(std::ptrdiff_t{band.first} * view_width),
+          end(std::ptrdiff_t{band.end} * view_width) {}
+};
+
+// Passes when the new depth is strictly nearer; on a pass colour and depth are written. A
+// pixel outside the band is left to the band that holds it.
 template <class Shader>
-inline void plot(const Shader& shader, std::ptrdiff_t offset, std::uint32_t* color_buffer,
-                 std::int32_t* depth_buffer) {
+inline void plot(const Shader& shader, std::ptrdiff_t offset, BandCells cells,
+                 std::uint32_t* color_buffer, std::int32_t* depth_buffer) {
+    if (offset < cells.first || offset >= cells.end) return;
     const std::int32_t z = shader.depth();
     if (z < depth_buffer[offset]) {
         depth_buffer[offset] = z;
@@ -49,10 +62,10 @@ inline void plot(const Shader& shader, std::ptrdiff_t offset, std::uint32_t* col
 // Vertical, horizontal and diagonal lines: a fixed buffer stride per pixel.
 template <class Shader>
 inline void step_straight(Shader& shader, std::ptrdiff_t offset, std::ptrdiff_t stride,
-                          std::int32_t n, std::uint32_t* color_buffer,
+                          std::int32_t n, BandCells cells, std::uint32_t* color_buffer,
                           std::int32_t* depth_buffer) {
     for (std::int32_t i = 0; i < n; ++i, offset += stride) {
-        plot(shader, offset, color_buffer, depth_buffer);
+        plot(shader, offset, cells, color_buffer, depth_buffer);
         shader.advance();
     }
 }
@@ -61,10 +74,11 @@ inline void step_straight(Shader& shader, std::ptrdiff_t offset, std::ptrdiff_t 
 
 // Draws nothing unless both ends lie inside the 900 x 600 view (there is no clipping), and
 // nothing for a zero-length line. The start end is chosen by geometry, so either end may come
-// first; the far end is never drawn.
+// first; the far end is never drawn. Only pixels in the rows of band are written.
 template <class End, LineShader<End> Shader>
 void draw_depth_tested_line(const End& a, const End& b, Shader& shader,
-                            std::uint32_t* color_buffer, std::int32_t* depth_buffer) {
+                            std::uint32_t* color_buffer, std::int32_t* depth_buffer,
+                            RowBand band = whole_view) {
     using depth_line_detail::plot;
     using depth_line_detail::step_straight;
     if (!line_end_inside_view(a.p) || !line_end_inside_view(b.p)) {
@@ -82,22 +96,23 @@ void draw_depth_tested_line(const End& a, const End& b, Shader& shader,
     const End& s = a_starts ? a : b;
     const End& e = a_starts ? b : a;
     shader.begin(s, e, n);
+    const depth_line_detail::BandCells cells(band);
 
     const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(s.p.y) * view_width + s.p.x;
     if (a.p.x == b.p.x) {
-        step_straight(shader, start, view_width, n, color_buffer, depth_buffer);
+        step_straight(shader, start, view_width, n, cells, color_buffer, depth_buffer);
     } else if (a.p.y == b.p.y) {
-        step_straight(shader, start, 1, n, color_buffer, depth_buffer);
+        step_straight(shader, start, 1, n, cells, color_buffer, depth_buffer);
     } else if (dx == dy) {
         const std::ptrdiff_t stride = e.p.y > s.p.y ? view_width + 1 : 1 - view_width;
-        step_straight(shader, start, stride, n, color_buffer, depth_buffer);
+        step_straight(shader, start, stride, n, cells, color_buffer, depth_buffer);
     } else if (dx < dy) {
         // Steep: one row per pixel, the 24.8 column floored; no rounding bias is added.
         const std::int32_t step_x = fixed_ratio(s.p.x, e.p.x, dy);
         std::int32_t x = to_fixed(s.p.x);
         std::ptrdiff_t row = static_cast<std::ptrdiff_t>(s.p.y) * view_width;
         for (std::int32_t i = 0; i < n; ++i, row += view_width, x += step_x) {
-            plot(shader, row + fixed_floor(x), color_buffer, depth_buffer);
+            plot(shader, row + fixed_floor(x), cells, color_buffer, depth_buffer);
             shader.advance();
         }
     } else {
@@ -106,7 +121,7 @@ void draw_depth_tested_line(const End& a, const End& b, Shader& shader,
         std::int32_t y = to_fixed(s.p.y);
         for (std::int32_t i = 0; i < n; ++i, y += step_y) {
             plot(shader, static_cast<std::ptrdiff_t>(fixed_floor(y)) * view_width + s.p.x + i,
-                 color_buffer, depth_buffer);
+                 cells, color_buffer, depth_buffer);
             shader.advance();
         }
     }

@@ -38,4 +38,4 @@ struct DoubleTextureMapping {
 void draw_double_texture_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1,
                                   const TwoMapCorner& c2, const std::uint32_t* texture,
                                   const std::uint32_t* light_map, std::uint32_t* color_buffer,
-                                  std::int32_t* depth_buffer);
+                                  std::int32_t* depth_buffer, RowBand band = whole_view);

@@ -19,4 +19,5 @@ struct FlatShading : SolidColour {
 void draw_flat_triangle(ScreenPoint p0, ScreenPoint p1, ScreenPoint p2,
                         std::int16_t z0, std::int16_t z1, std::int16_t z2,
                         std::uint32_t color,
-                        std::uint32_t* color_buffer, std::int32_t* depth_buffer);
+                        std::uint32_t* color_buffer,
+                        std::int32_t* depth_buffer, RowBand band = whole_view);

@@ -20,4 +20,5 @@ struct FloatDepthShading : SolidColour {
 void draw_flat_triangle_float_depth(ScreenPoint p0, ScreenPoint p1, ScreenPoint p2,
                                     float z0, float z1, float z2,
                                     std::uint32_t color,
-                                    std::uint32_t* color_buffer, std::int32_t* depth_buffer);
+                                    std::uint32_t* color_buffer,
+                                    std::int32_t* depth_buffer, RowBand band = whole_view);

@@ -5,7 +5,7 @@
 #include "raster/gouraud_line_shading.h"
 
 void draw_gouraud_line(const GouraudCorner& a, const GouraudCorner& b,
-                       std::uint32_t* color_buffer, std::int32_t* depth_buffer) {
+                       std::uint32_t* color_buffer, std::int32_t* depth_buffer, RowBand band) {
     GouraudLineVectorShader shader;
-    draw_depth_tested_line(a, b, shader, color_buffer, depth_buffer);
+    draw_depth_tested_line(a, b, shader, color_buffer, depth_buffer, band);
 }

@@ -10,7 +10,8 @@ TriangleCorner<GouraudTexturing> corner(const GouraudTextureCorner& c) {
 
 void draw_gouraud_texture_triangle(const GouraudTextureCorner& c0, const GouraudTextureCorner& c1,
                                    const GouraudTextureCorner& c2, const std::uint32_t* texture,
-                                   std::uint32_t* color_buffer, std::int32_t* depth_buffer) {
+                                   std::uint32_t* color_buffer,
+                                   std::int32_t* depth_buffer, RowBand band) {
     draw_triangle(GouraudTexturing{texture}, corner(c0), corner(c1), corner(c2), color_buffer,
-                  depth_buffer);
+                  depth_buffer, band);
 }

@@ -55,4 +55,5 @@ struct GouraudTexturingPlain : GouraudTexturing {
 // column 0 of the next row, row 512 is row 0.
 void draw_gouraud_texture_triangle(const GouraudTextureCorner& c0, const GouraudTextureCorner& c1,
                                    const GouraudTextureCorner& c2, const std::uint32_t* texture,
-                                   std::uint32_t* color_buffer, std::int32_t* depth_buffer);
+                                   std::uint32_t* color_buffer,
+                                   std::int32_t* depth_buffer, RowBand band = whole_view);

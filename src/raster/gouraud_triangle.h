@@ -31,4 +31,5 @@ struct GouraudShading {
 
 void draw_gouraud_triangle(const GouraudCorner& c0, const GouraudCorner& c1,
                            const GouraudCorner& c2,
-                           std::uint32_t* color_buffer, std::int32_t* depth_buffer);
+                           std::uint32_t* color_buffer,
+                           std::int32_t* depth_buffer, RowBand band = whole_view);

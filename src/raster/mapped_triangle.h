@@ -33,4 +33,4 @@ struct MappedTexturing {
 // and winding; every drawn pixel is the texel at its map position, its top byte included.
 void draw_mapped_triangle(const MappedCorner& c0, const MappedCorner& c1, const MappedCorner& c2,
                           const std::uint32_t* map, std::uint32_t* color_buffer,
-                          std::int32_t* depth_buffer);
+                          std::int32_t* depth_buffer, RowBand band = whole_view);

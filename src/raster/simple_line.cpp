@@ -20,9 +20,9 @@ void draw_line_run(std::uint32_t* target, std::uint32_t row_width, std::int32_t 
 }  // namespace
 
 void draw_line(std::uint32_t* target, std::uint32_t row_width,
-               std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+               std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, RowBand band) {
     if (y0 == y1) {
-        draw_line_run(target, row_width, y0, x0, x1);
+        if (band.holds(y0)) draw_line_run(target, row_width, y0, x0, x1);
         return;
     }
     const bool first_is_top = y0 < y1;
@@ -38,7 +38,12 @@ void draw_line(std::uint32_t* target, std::uint32_t row_width,
     // The position is unsigned; a negative step wraps, and the truncated step keeps every
     // position at or above the left end point, so the integer parts never go negative.
     std::uint32_t x = static_cast<std::uint32_t>(xt) * 65536u + 0x7FFFu;
-    for (std::int32_t y = yt; y <= yb; ++y) {
+    // Rows above the band move the position on in one step: k wrapping additions of the step
+    // are one addition of k times it.
+    const std::int32_t first = std::max(yt, band.first);
+    const std::int32_t last = std::min(yb, band.end - 1);
+    x += static_cast<std::uint32_t>(first - yt) * static_cast<std::uint32_t>(step);
+    for (std::int32_t y = first; y <= last; ++y) {
         const std::uint32_t x_next = x + static_cast<std::uint32_t>(step);
         draw_line_run(target, row_width, y, static_cast<std::int32_t>(x >> 16),
                       static_cast<std::int32_t>(x_next >> 16));

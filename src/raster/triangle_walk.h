@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "raster/attribute_set.h"
+#include "raster/row_band.h"
 #include "raster/span_fill.h"
 #include "raster/span_loops.h"
 #include "scene/scene_types.h"
@@ -48,10 +49,11 @@ void draw_span(const Mode& mode, std::int16_t y, std::int16_t xa,
                           });
 }
 
+// Only rows of band are written; every row of it gets what the whole-view walk gives it.
 template <TriangleMode Mode>
 void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mode> middle,
                    TriangleCorner<Mode> bottom, std::uint32_t* color_buffer,
-                   std::int32_t* depth_buffer) {
+                   std::int32_t* depth_buffer, RowBand band = whole_view) {
     using X = typename Mode::X;
     using Attributes = typename Mode::Attributes;
     struct Edge {
@@ -71,6 +73,8 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
     // or below it walks its rows and the span guards discard every pixel.
     if (top.p.x < 0 && middle.p.x < 0 && bottom.p.x < 0) return;
     if (top.p.y < 0 && middle.p.y < 0 && bottom.p.y < 0) return;
+    // The rows walked are top to bottom - 1.
+    if (bottom.p.y <= band.first || top.p.y >= band.end) return;
 
     // An edge with dy = 0 gets zero slopes without a division.
     const auto slope_of = [](const TriangleCorner<Mode>& a, const TriangleCorner<Mode>& b) {
@@ -109,14 +113,14 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
     Walking long_edge{at_corner(top)};
     Walking short_edge{long_edge.edge};
     // Rows from first to last - 1: the top row of a triangle is drawn, its bottom row is not.
-    // No row outside the view can draw a pixel, so the walk never goes below the view, and the
+    // No row outside the band can draw a pixel, so the walk never goes below the band, and the
     // rows above it only move the edges on, all at once: a triangle with a corner far away
-    // costs no more than the rows it has in the view. When the upper half ends below the view,
+    // costs no more than the rows it has in the band. When the upper half ends below the band,
     // so does the lower half, which then draws nothing either.
     const auto walk_rows = [&](std::int32_t first, std::int32_t last, const Edge& short_slope) {
-        last = std::min(last, view_height);
-        if (first < 0 && first < last) {
-            const std::int32_t above = std::min(last, 0) - first;
+        last = std::min(last, band.end);
+        if (first < band.first && first < last) {
+            const std::int32_t above = std::min(last, band.first) - first;
             step_x(long_edge, long_slope, above);
             step_x(short_edge, short_slope, above);
             first += above;

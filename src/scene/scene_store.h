@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct alignas(64) SceneStore {
     SceneStore() = default;
     SceneStore(const SceneStore&) = delete;
     SceneStore& operator=(const SceneStore&) = delete;
+    // In 2 MiB pages where the system grants them: the store's 17 MiB are zero-filled at
+    // start-up, which in 4 KiB pages costs some 4,000 page faults (12 to 15 ms, about what a
+    // cube's whole headless run may take), and the frame's buffers need fewer TLB entries.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::align_val_t alignment);
 
     // Images. Pixels are blue in bits 0-7, green 8-15, red 16-23, and a top byte that is never
     // shown. Rows are stored top row first without gaps. color_buffer starts on a 64-byte
@@ -64,6 +70,17 @@ struct alignas(64) SceneStore {
     Vector3 vertex_normals[vector_capacity] = {};
     Vector3 view_vertices[vector_capacity] = {};
     Vector3 view_normals[vector_capacity] = {};
+    // Rewritten every frame from view_vertices and view_normals, one element per vertex, so
+    // that a vertex is projected and looked up once however many faces share it. Only the
+    // values the current render mode reads are formed.
+    ScreenPoint screen_points[vector_capacity] = {};
+    std::int16_t screen_depths[vector_capacity] = {};
+    float float_depths[vector_capacity] = {};
+    std::uint32_t vertex_lights[vector_capacity] = {};  // light_map at the normal map coordinate
+    TexCoord normal_coords[vector_capacity] = {};
+    // Rewritten every frame drawn in bands, one element per face, so that a band passes over
+    // the faces that miss it without reading their corners.
+    FaceRows face_rows[face_capacity] = {};
     TexCoord tex_coords[tex_coord_capacity] = {};
     Vector3 scratch_vertices[vector_capacity] = {};  // working copy for the logo texture
     std::uint16_t vertex_count = 0;

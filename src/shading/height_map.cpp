@@ -32,13 +32,20 @@ void smooth_height_map_once(SceneStore& store) {
     std::uint8_t* const h = store.height_map;
     // In place, in element order: the neighbours before and above already hold this pass's
     // values, and so, for the last cells, do the wrapped neighbours at the start of the map.
-    // The flat wrap makes a row's first cell the neighbour of the row above's last one.
-    for (std::uint32_t i = 0; i < map_pixels; ++i) {
+    // The flat wrap makes a row's first cell the neighbour of the row above's last one. Only
+    // the first and the last row reach past the map's ends; the rows between need no wrap.
+    const auto smooth = [h](std::uint32_t i) {
         const std::uint32_t sum = h[(i - 1) & map_index_mask] + h[(i + 1) & map_index_mask] +
                                   h[(i - map_size) & map_index_mask] +
                                   h[(i + map_size) & map_index_mask];
         h[i] = static_cast<std::uint8_t>(sum / 4);
+    };
+    for (std::uint32_t i = 0; i < map_size; ++i) smooth(i);
+    for (std::uint32_t i = map_size; i < map_pixels - map_size; ++i) {
+        const std::uint32_t sum = h[i - 1] + h[i + 1] + h[i - map_size] + h[i + map_size];
+        h[i] = static_cast<std::uint8_t>(sum / 4);
     }
+    for (std::uint32_t i = map_pixels - map_size; i < map_pixels; ++i) smooth(i);
 }
 
 void build_height_map(SceneStore& store) {

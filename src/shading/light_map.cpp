@@ -6,8 +6,10 @@
 #include "shading/light_maps.h"
 #include "shading/normals.h"
 
-void build_light_map(SceneStore& store) {
-    for (int r = 0; r < map_size; ++r) {
+void build_light_map(SceneStore& store) { build_light_map_rows(store, 0, map_size); }
+
+void build_light_map_rows(SceneStore& store, int first_row, int end_row) {
+    for (int r = first_row; r < end_row; ++r) {
         const float ny = static_cast<float>(r - 256) / 256.0f;
         for (int c = 0; c < map_size; ++c) {
             const float nx = static_cast<float>(c - 256) / 256.0f;

@@ -11,3 +11,7 @@ struct SceneStore;
 std::uint32_t evaluate_light(double s, const LightRecord& light);
 void build_light_map(SceneStore& store);
 void build_spot_map(SceneStore& store);
+// Rows first_row to end_row - 1 of either map. A cell depends on the lights alone, so the rows
+// of a map can be built in any order, also at the same time.
+void build_light_map_rows(SceneStore& store, int first_row, int end_row);
+void build_spot_map_rows(SceneStore& store, int first_row, int end_row);

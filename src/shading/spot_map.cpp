@@ -34,18 +34,29 @@ double spot_intensity(std::int32_t du, std::int32_t dv) {
 
 }  // namespace
 
-void build_spot_map(SceneStore& store) {
-    for (int r = 0; r < map_size; ++r) {
-        const int y = r - 256;
+void build_spot_map(SceneStore& store) { build_spot_map_rows(store, 0, map_size); }
+
+void build_spot_map_rows(SceneStore& store, int first_row, int end_row) {
+    constexpr int light_count = sizeof(store.lights) / sizeof(store.lights[0]);
+    // A light's column offset du depends on the column alone, and its row offset dv on the
+    // row alone, so each is rounded once per column or row rather than once per cell.
+    std::int32_t du[light_count][map_size];
+    for (int l = 0; l < light_count; ++l) {
         for (int c = 0; c < map_size; ++c) {
-            const int x = c - 256;
+            du[l][c] = round_to_int16((c - 256) - 256.0 * store.lights[l].direction.x);
+        }
+    }
+    for (int r = first_row; r < end_row; ++r) {
+        std::int32_t dv[light_count];
+        for (int l = 0; l < light_count; ++l) {
+            dv[l] = round_to_int16((r - 256) - 256.0 * store.lights[l].direction.y);
+        }
+        for (int c = 0; c < map_size; ++c) {
             std::uint32_t cell = 0;
-            for (const LightRecord& light : store.lights) {
-                const std::int32_t du = round_to_int16(x - 256.0 * light.direction.x);
-                const std::int32_t dv = round_to_int16(y - 256.0 * light.direction.y);
-                const double t = spot_intensity(du, dv);
+            for (int l = 0; l < light_count; ++l) {
+                const double t = spot_intensity(du[l][c], dv[l]);
                 if (t >= 0.0) {
-                    cell = channel_max(cell, evaluate_light(t, light));
+                    cell = channel_max(cell, evaluate_light(t, store.lights[l]));
                 }
             }
             store.spot_map[r * map_size + c] = cell + 0xFF000000u;

@@ -15,6 +15,7 @@
 #include "scene/scene_store.h"
 #include "small_model_file.h"
 #include "support/scratch_folder.h"
+#include "support/calling_thread.h"
 
 inline constexpr std::uint16_t test_seed = 0x1234;
 
@@ -29,7 +30,7 @@ protected:
         InputParse input = parse_input_tokens({input_tokens});
         ASSERT_EQ(input.error, "");
         platform = std::make_unique<HeadlessPlatform>(input.input);
-        ASSERT_EQ(start_up(*store, *platform, model_path.string()), StartUpOutcome::ready);
+        ASSERT_EQ(start_up(*store, *platform, model_path.string(), calling_thread()), StartUpOutcome::ready);
     }
 
     void press(std::uint32_t code, int times = 1) {

@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"dump item at a billion", "--dump", "1000000000"},
                     NumberCase{"dump item empty", "--dump", "0,,5"},
                     NumberCase{"dump list ends in a comma", "--dump", "5,"},
-                    NumberCase{"dump window item with a plus sign", "--dump-window", "+2"}),
+                    NumberCase{"dump window item with a plus sign", "--dump-window", "+2"},
+                    NumberCase{"threads minus one", "--threads", "-1"},
+                    NumberCase{"threads past 256", "--threads", "257"}),
     CaseNameFromWhat());
 
 TEST(CommandLine, NumbersAtTheEndsOfTheirRangesAreKept) {
@@ -145,9 +147,12 @@ TEST(CommandLine, NumbersAtTheEndsOfTheirRangesAreKept) {
     EXPECT_EQ(largest.frames, 1'000'000'000u);
     EXPECT_EQ(largest.seed, 65535);
     EXPECT_EQ(largest.dump_frames, (std::set<std::uint64_t>{999'999'999}));
+    EXPECT_EQ(options_of({"--threads", "256", "m.3ds"}).threads, 256u);
 
     auto smallest = options_of({"--headless", "--frames", "0", "--seed", "007", "--dump-window", "0", "m.3ds"});
     EXPECT_EQ(smallest.frames, 0u);
     EXPECT_EQ(smallest.seed, 7);
     EXPECT_EQ(smallest.dump_windows, (std::set<std::uint64_t>{0}));
+    EXPECT_EQ(options_of({"--headless", "--threads", "0", "m.3ds"}).threads, 0u);
+    EXPECT_EQ(options_of({"m.3ds"}).threads, 1u);  // one thread unless asked
 }

@@ -5,6 +5,7 @@
 
 #include "app/main_loop.h"
 #include "app_fixture.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class MainLoop : public StartedApp {};
 TEST_F(MainLoop, FirstFrameUsesCounterZeroAndTheCounterWrapsAfter256) {
     start();
     Recorder recorder(257);
-    EXPECT_EQ(main_loop(*store, *platform, recorder), 0);
+    EXPECT_EQ(main_loop(*store, *platform, recorder, calling_thread()), 0);
     ASSERT_EQ(recorder.frame_counters.size(), 257u);
     for (std::uint32_t i = 0; i < 256; ++i) ASSERT_EQ(recorder.frame_counters[i], i);
     EXPECT_EQ(recorder.frame_counters[256], 0u);
@@ -48,7 +49,7 @@ TEST_F(MainLoop, FirstFrameUsesCounterZeroAndTheCounterWrapsAfter256) {
 TEST_F(MainLoop, TakesAtMostOneMessagePerIterationAndNoneOnWait) {
     start("SPACE SPACE wait SPACE");
     Recorder recorder(6);
-    main_loop(*store, *platform, recorder);
+    main_loop(*store, *platform, recorder, calling_thread());
     EXPECT_EQ(recorder.messages_before, (std::vector<int>{0, 1, 2, 2, 3, 3}));
     EXPECT_EQ(recorder.render_modes, (std::vector<int>{3, 4, 5, 5, 6, 6}));
 }
@@ -56,7 +57,7 @@ TEST_F(MainLoop, TakesAtMostOneMessagePerIterationAndNoneOnWait) {
 TEST_F(MainLoop, EscapeEndsTheLoopAfterTheNextFrameAndDropsWhatFollows) {
     start("F1 ESC SPACE F1");
     Recorder recorder(10);
-    EXPECT_EQ(main_loop(*store, *platform, recorder), 0);
+    EXPECT_EQ(main_loop(*store, *platform, recorder, calling_thread()), 0);
     EXPECT_EQ(recorder.frame_counters.size(), 3u);  // F1's frame, ESC's frame, one frame more
     EXPECT_EQ(store->render_mode, RenderMode::environment_mapping);
     EXPECT_EQ(store->trail_effect, trail_on);
@@ -65,7 +66,7 @@ TEST_F(MainLoop, EscapeEndsTheLoopAfterTheNextFrameAndDropsWhatFollows) {
 TEST_F(MainLoop, ShowsTheViewStretchedBelowTheStripAndTheThirtySixCharacterName) {
     start();
     Recorder recorder(1);
-    main_loop(*store, *platform, recorder);
+    main_loop(*store, *platform, recorder, calling_thread());
     const ClientImage& client = platform->client_image();
 
     // 600 rows stretched to 630 from row 30: client row 30 + d shows view row d x 600 / 630,

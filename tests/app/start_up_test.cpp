@@ -8,6 +8,7 @@
 #include "editor/editor_panel.h"
 #include "shading/height_map.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 class StartUp : public StartedApp {};
 
@@ -61,7 +62,7 @@ TEST_F(StartUp, AFileThatCannotBeReadEndsWithTheMessage) {
     for (const auto& path : {folder.path() / "missing.3ds", folder.path()}) {
         HeadlessPlatform headless;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(start_up(*store, headless, path.string()), StartUpOutcome::read_failed);
+        EXPECT_EQ(start_up(*store, headless, path.string(), calling_thread()), StartUpOutcome::read_failed);
         EXPECT_NE(testing::internal::GetCapturedStderr().find("Not an 3d object file or read error."),
                   std::string::npos);
         EXPECT_EQ(store->vertex_count, 0);
@@ -71,7 +72,7 @@ TEST_F(StartUp, AFileThatCannotBeReadEndsWithTheMessage) {
 TEST_F(StartUp, WithoutAPathOrADialogSaysHowToNameTheModel) {
     HeadlessPlatform headless;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(start_up(*store, headless, std::nullopt), StartUpOutcome::unavailable);
+    EXPECT_EQ(start_up(*store, headless, std::nullopt, calling_thread()), StartUpOutcome::unavailable);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("no file dialog"), std::string::npos) << said;
     EXPECT_NE(said.find("quoravel MODEL"), std::string::npos) << said;
@@ -88,7 +89,7 @@ TEST_F(StartUp, PlacesTheControlPointsFromTheSeedBeforeAskingForTheModel) {
     HeadlessPlatform without_dialog;
     store->fixed_random_seed = test_seed;
     testing::internal::CaptureStderr();
-    ASSERT_EQ(start_up(*store, without_dialog, std::nullopt), StartUpOutcome::unavailable);
+    ASSERT_EQ(start_up(*store, without_dialog, std::nullopt, calling_thread()), StartUpOutcome::unavailable);
     testing::internal::GetCapturedStderr();
     const PanelPoint expected[12] = {{231, 356}, {122, 243}, {258, 260}, {110, 92},
                                      {339, 320}, {317, 18},  {30, 132},  {94, 90},

@@ -19,6 +19,7 @@
 #include "support/child_program.h"
 #include "support/file_contents.h"
 #include "support/scratch_folder.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ MeshCounts read_back(const std::string& bytes, Reader reader) {
 ExportedFiles exported_in_process(int f2_presses) {
     auto store = make_scene_store();
     HeadlessPlatform platform;
-    EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    EXPECT_EQ(start_up(*store, platform, sample_model.string(), calling_thread()), StartUpOutcome::ready);
     for (int i = 0; i < f2_presses; ++i) {
         window_proc(*store, platform, Message{.kind = MessageKind::key_down, .key = vk_f2});
     }

@@ -18,6 +18,7 @@
 #include "support/child_program.h"
 #include "support/file_contents.h"
 #include "support/scratch_folder.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ std::vector<std::string> frames_in_process(std::uint16_t seed, const std::vector
     auto store = make_scene_store();
     store->fixed_random_seed = seed;
     HeadlessPlatform platform(std::vector<ScriptedInput>(keys.begin(), keys.end()));
-    EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    EXPECT_EQ(start_up(*store, platform, sample_model.string(), calling_thread()), StartUpOutcome::ready);
     FrameRecorder recorder(iterations);
-    EXPECT_EQ(main_loop(*store, platform, recorder), 0);
+    EXPECT_EQ(main_loop(*store, platform, recorder, calling_thread()), 0);
     return recorder.frames;
 }
 
@@ -84,7 +85,7 @@ Message key(std::uint32_t code) { return Message{.kind = MessageKind::key_down, 
 std::string stats_of_every_source() {
     auto store = make_scene_store();
     HeadlessPlatform platform;
-    EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    EXPECT_EQ(start_up(*store, platform, sample_model.string(), calling_thread()), StartUpOutcome::ready);
     std::ostringstream sample;
     sample << "vertex_count=" << store->vertex_count << " face_count=" << store->face_count << "\n";
     return sample.str() + "vertex_count=76 face_count=108\nvertex_count=4 face_count=4\n" +

@@ -16,6 +16,7 @@
 #include "support/child_program.h"
 #include "support/file_contents.h"
 #include "support/scratch_folder.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ LightMapCells light_map_cells() {
     auto store = make_scene_store();
     store->fixed_random_seed = seed;
     HeadlessPlatform platform;
-    EXPECT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+    EXPECT_EQ(start_up(*store, platform, sample_model.string(), calling_thread()), StartUpOutcome::ready);
     return {store->light_map, store->light_map + map_pixels};
 }
 

@@ -21,6 +21,7 @@
 #include "raster/simd_helpers.h"
 #include "scene/scene_store.h"
 #include "support/render_mode_cases.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
     void SetUp() override {
         const Setting& s = GetParam();
         store->fixed_random_seed = 99;
-        ASSERT_EQ(start_up(*store, platform, sample_model.string()), StartUpOutcome::ready);
+        ASSERT_EQ(start_up(*store, platform, sample_model.string(), calling_thread()), StartUpOutcome::ready);
         press(vk_f2, s.f2_presses);
         press(vk_f5, s.f5_presses);
         if (s.logo_texture) press(vk_f7, 1);

@@ -71,6 +71,21 @@ TEST(MaskedStore, WritesOnlyThePassingLanes) {
               (std::array<std::uint32_t, 6>{1, 2, 20, 4, 40, 6}));
 }
 
+TEST(FillCells, SetsExactlyTheCountedCellsFromAnyStart) {
+    // Whole rounds of sixteen, the cells after them, and starts off the 16-byte grid.
+    for (std::size_t start : {0u, 1u, 3u}) {
+        for (std::size_t count : {0u, 1u, 15u, 16u, 17u, 47u, 900u}) {
+            std::vector<std::int32_t> cells(start + count + 5, -7);
+            fill_cells(cells.data() + start, count, 0x13880000);
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const bool inside = i >= start && i < start + count;
+                ASSERT_EQ(cells[i], inside ? 0x13880000 : -7)
+                    << "start " << start << ", count " << count << ", cell " << i;
+            }
+        }
+    }
+}
+
 TEST(PackPixels, SaturatesEachChannelAndSetsTheTopByte) {
     const __m128i packed = pack_pixels(four_lanes(0, 255, -1, 300), four_lanes(1, 2, 3, 4),
                                        four_lanes(9, 8, 7, 1000));

@@ -5,9 +5,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <span>
 
 #include "platform/file_dialog/model_file_dialog.h"
 #include "platform/sdl/message_queue.h"
@@ -100,8 +102,33 @@ SdlPlatformOpening open_sdl_platform() {
         return {nullptr, std::string("cannot create the window: ") + SDL_GetError()};
     }
     watch_x11_window(p->window_);
+    p->image_in_texture_ = p->keep_image_in_texture();
     p->present();
     return {std::move(p), ""};
+}
+
+bool SdlPlatform::keep_image_in_texture() {
+    // SDL 2 gives a streaming texture one pixel buffer for its life and hands it out at every
+    // lock, though it does not promise to: the lock, unlock and lock again here show whether
+    // this renderer does, and the image's first pixel, written between them, whether the
+    // memory keeps what was drawn.
+    void* first = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &first, &pitch) != 0) return false;
+    const std::span<const std::uint32_t> image = client_image().pixels();
+    *static_cast<std::uint32_t*>(first) = image[0];
+    SDL_UnlockTexture(texture_);
+    void* again = nullptr;
+    if (SDL_LockTexture(texture_, nullptr, &again, &pitch) != 0) return false;
+    if (again != first || pitch != client_width * static_cast<int>(sizeof(std::uint32_t)) ||
+        *static_cast<std::uint32_t*>(again) != image[0]) {
+        SDL_UnlockTexture(texture_);
+        return false;
+    }
+    auto* pixels = static_cast<std::uint32_t*>(again);
+    std::copy(image.begin(), image.end(), pixels);
+    backend_client_image().move_to(pixels);
+    return true;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -117,10 +144,22 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::present() {
-    SDL_UpdateTexture(texture_, nullptr, client_image().pixels().data(),
-                      client_width * static_cast<int>(sizeof(std::uint32_t)));
+    if (image_in_texture_) {
+        SDL_UnlockTexture(texture_);
+    } else {
+        SDL_UpdateTexture(texture_, nullptr, client_image().pixels().data(),
+                          client_width * static_cast<int>(sizeof(std::uint32_t)));
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    if (image_in_texture_) {
+        // The same memory again, as the opening found, with the picture still in it.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+            backend_client_image().move_to(static_cast<std::uint32_t*>(pixels));
+        }
+    }
 }
 
 void SdlPlatform::sleep_ms(int milliseconds) { SDL_Delay(static_cast<Uint32>(milliseconds)); }

@@ -1,7 +1,8 @@
 // The platform on a native window through SDL2: a window titled "Quoravel SSE2" with a fixed
-// 900 x 630 client area at screen position (0, 0), shown by uploading the client image to a
-// streaming texture on present(). No vertical sync, so only the frame's own cost and its 2 ms
-// sleep bound the frame rate.
+// 900 x 630 client area at screen position (0, 0). The client image lives in the locked pixels
+// of a streaming texture, so the frame's copies land where present() shows them from, with no
+// copy in between. No vertical sync, so only the frame's own cost and its 2 ms sleep bound the
+// frame rate.
 //
 //   auto opened = open_sdl_platform();
 //   if (!opened.platform) { report opened.error }
@@ -45,10 +46,15 @@ private:
     SdlPlatform() = default;
     // Moves the waiting window-system events the program handles into the queue.
     void take_events();
+    // Locks the texture and keeps the client image in its pixels. False (the image staying in
+    // memory of its own, uploaded by present) when the pixels come with gaps between rows or
+    // a second lock does not hand out the same memory with the picture in it.
+    bool keep_image_in_texture();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool image_in_texture_ = false;  // the texture is locked, the client image in its pixels
     std::deque<Message> queue_;
     std::optional<int> pending_quit_;
     bool told_window_gone_ = false;  // the destroy message for a window destroyed from outside

@@ -170,4 +170,16 @@ TEST_F(SdlWindow, PresentShowsTheClientImage) {
     EXPECT_EQ(platform_->client_image().pixel(0, 40), 0xC8C8C8u);
 }
 
+TEST_F(SdlWindow, ClientImageKeepsWhatEarlierFramesDrewAcrossPresents) {
+    // The editor layout leaves columns 500 to 899 of rows 30 to 229 to the frames before it.
+    platform_->fill_rect({500, 30, 400, 200}, 0x336699);
+    platform_->present();
+    platform_->fill_rect({0, 30, 500, 600}, 0x000000);
+    platform_->present();
+    platform_->present();
+    EXPECT_EQ(platform_->client_image().pixel(899, 229), 0x336699u);
+    EXPECT_EQ(platform_->client_image().pixel(499, 629), 0x000000u);
+    EXPECT_EQ(platform_->client_pixels()[0], 0xC8C8C8u);
+}
+
 }  // namespace

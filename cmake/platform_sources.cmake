@@ -1,0 +1,16 @@
+# Sources that differ between the platforms live side by side: in the Windows build a file
+# named NAME_win32.cpp takes the place of NAME.cpp in its folder; elsewhere it is left out.
+function(quoravel_select_platform_sources var)
+  set(sources ${${var}})
+  set(win32_sources ${sources})
+  list(FILTER win32_sources INCLUDE REGEX "_win32\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_win32\\.cpp$")
+  if(WIN32)
+    foreach(win32_source ${win32_sources})
+      string(REGEX REPLACE "_win32\\.cpp$" ".cpp" replaced ${win32_source})
+      list(REMOVE_ITEM sources ${replaced})
+    endforeach()
+    list(APPEND sources ${win32_sources})
+  endif()
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()

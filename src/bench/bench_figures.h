@@ -1,0 +1,58 @@
+// The figures of one model in one render mode: milliseconds per frame, each the mean over the
+// timed frames of one round, summarised over the rounds by median and minimum.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scene/settings.h"
+
+// Enough rounds that one disturbed by the rest of the machine moves the median by little.
+inline constexpr int bench_rounds = 5;
+
+struct StageFigures {
+    double median_ms = 0;
+    double min_ms = 0;
+};
+
+// The stages of one frame as the main loop runs them; total is their sum, per round.
+struct FrameFigures {
+    StageFigures clear;
+    StageFigures vertex;
+    StageFigures faces;
+    StageFigures present;
+    StageFigures total;
+    // What the peer's frame does too: clear, vertex work and faces, without the presentation.
+    StageFigures drawing;
+};
+
+// Mesa's llvmpipe on the equivalent work: clear, draw and finish of each frame.
+struct PeerFigures {
+    StageFigures one_thread;
+    StageFigures all_threads;
+};
+
+struct BenchRow {
+    std::string model;
+    unsigned triangles = 0;
+    RenderMode mode = RenderMode::nodes;
+    FrameFigures ours;
+    std::optional<PeerFigures> peer;
+};
+
+// What every output names besides the rows.
+struct BenchSummary {
+    std::uint32_t frames = 0;
+    unsigned threads = 1;
+    // With --peer: the peer's renderer, its thread counts and the environment it ran in.
+    std::optional<std::string> peer_note;
+    unsigned peer_all_threads = 0;
+};
+
+// Median (the mean of the middle two for an even count) and minimum of the rounds' values.
+StageFigures summarise_rounds(std::vector<double> per_round_ms);
+
+// Ours over the peer's time, by median; none when the peer's time is not positive.
+std::optional<double> peer_ratio(const StageFigures& ours, const StageFigures& peer);

@@ -1,0 +1,99 @@
+#include "pipeline/frame_threads.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+
+namespace {
+
+// The stages of a frame follow each other within microseconds, so a waiting thread polls for
+// a while before it sleeps (a sleeping thread takes tens of microseconds to wake); it does not
+// poll longer, so that a busy machine gets the core back soon.
+constexpr int polls_before_sleeping = 2'000;
+
+// Returns once value differs from seen.
+template <class Value>
+Value wait_for_change(const std::atomic<Value>& value, Value seen) {
+    for (int polls = 0; polls < polls_before_sleeping; ++polls) {
+        const Value now = value.load(std::memory_order_acquire);
+        if (now != seen) return now;
+        _mm_pause();
+    }
+    value.wait(seen, std::memory_order_acquire);
+    return value.load(std::memory_order_acquire);
+}
+
+std::uint32_t parts_of(std::uint32_t thread_count) {
+    if (thread_count == 0) thread_count = std::max(1u, std::thread::hardware_concurrency());
+    return std::min<std::uint32_t>(thread_count, view_height);
+}
+
+}  // namespace
+
+FrameThreads::FrameThreads(std::uint32_t thread_count)
+    : count_(parts_of(thread_count)), row_tallies_(std::size_t{count_} * (view_height + 1)) {
+    for (std::uint32_t part = 0; part < count_; ++part) bands_.push_back(view_band(part, count_));
+    workers_.reserve(count_ - 1);
+    for (std::uint32_t part = 1; part < count_; ++part) {
+        workers_.emplace_back([this, part] { work(part); });
+    }
+}
+
+FrameThreads::~FrameThreads() {
+    stopping_ = true;
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void FrameThreads::balance_bands() {
+    std::uint64_t row_costs[view_height];
+    std::uint64_t total = 0;
+    std::uint32_t cost = 0;
+    for (int row = 0; row < view_height; ++row) {
+        for (std::uint32_t part = 0; part < count_; ++part) cost += row_tally(part)[row];
+        row_costs[row] = cost;
+        total += cost;
+    }
+    if (total == 0) return;
+    std::uint64_t reached = 0;  // the cost of the rows before row
+    std::int32_t row = 0;
+    for (std::uint32_t part = 0; part + 1 < count_; ++part) {
+        const std::int32_t first = row;
+        const std::uint64_t share = total * (part + 1) / count_;
+        // At least one row each, and one left for every band after this one.
+        const std::int32_t end_limit = view_height - static_cast<std::int32_t>(count_ - part - 1);
+        reached += row_costs[row++];
+        while (row < end_limit && reached < share) reached += row_costs[row++];
+        bands_[part] = {first, row};
+    }
+    bands_[count_ - 1] = {row, view_height};
+}
+
+void FrameThreads::run_erased(Call call, void* job) {
+    if (workers_.empty()) {
+        call(job, 0);
+        return;
+    }
+    call_ = call;
+    job_ = job;
+    unfinished_.store(static_cast<std::uint32_t>(workers_.size()), std::memory_order_relaxed);
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    call(job, 0);
+    for (std::uint32_t left = unfinished_.load(std::memory_order_acquire); left != 0;) {
+        left = wait_for_change(unfinished_, left);
+    }
+}
+
+void FrameThreads::work(std::uint32_t part) {
+    // From 0, not from the current generation: a run that began before this thread did moved
+    // the generation from 0 and waits for this part.
+    for (std::uint32_t done = 0;;) {
+        done = wait_for_change(generation_, done);
+        if (stopping_) return;
+        // The next run cannot store another job before this part has finished.
+        call_(job_, part);
+        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) unfinished_.notify_one();
+    }
+}

@@ -1,0 +1,17 @@
+// The system's open-file dialog for the model.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/platform.h"
+
+// The three filter pairs, each name then pattern; the array's own closing zero ends the list.
+// The first pair is the initial filter.
+inline constexpr char model_file_filter_list[] =
+    "3ds objects (*.3ds)\0*.3ds\0asc objects (*.asc)\0*.asc\0All files (*.*)\0*.*\0";
+
+// GetOpenFileNameA, explorer-style, with a path and a file that must exist. It leaves the
+// current folder at the chosen file's folder, so that exports land beside the model. Closing it
+// without a file is cancelled; a dialog that cannot be shown is unavailable. Afterwards the
+// window is repainted, background and all, where the dialog covered it.
+DialogResult show_open_file_dialog(HWND window);
