@@ -13,9 +13,16 @@
 // fill_pixels(first, count, left, steps) receives the buffer index of the first pixel, the
 // pixel count and the values there; 0 <= x_l < x_r <= 900 holds for every call, so a loop over
 // count pixels from first stays inside the 900 x 600 buffers.
+//
+// Always inlined into the row walk, with the span loop and its pixel rules: as one function
+// the walk keeps the edges in registers and hands the ends over without a store, where the
+// calls per row cost the torus modes a tenth to a quarter of their instructions. Left to its
+// heuristics the compiler kept some of these calls, and which ones changed with unrelated edits.
 template <class Attributes, class PixelLoop>
-void fill_span(std::int16_t y, std::int16_t xa, const typename Attributes::End& a,
-               std::int16_t xb, const typename Attributes::End& b, PixelLoop&& fill_pixels) {
+[[gnu::always_inline]] inline void fill_span(std::int16_t y, std::int16_t xa,
+                                             const typename Attributes::End& a, std::int16_t xb,
+                                             const typename Attributes::End& b,
+                                             PixelLoop&& fill_pixels) {
     if (y < 0 || y >= view_height) return;
     if (xa == xb) return;
     // Ends and width are 32-bit: ends 65,535 apart would wrap a 16-bit width past the guards.

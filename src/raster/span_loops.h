@@ -29,10 +29,12 @@ concept GroupPixelRule =
         { mode.pixels(lanes) } -> std::same_as<__m128i>;
     };
 
-// A passing candidate writes its colour and its depth; a failing one leaves both cells.
+// A passing candidate writes its colour and its depth; a failing one leaves both cells. This
+// and the loops below are always inlined into the span set-up (see fill_span).
 template <PixelRule Mode>
-void draw_candidate(const Mode& mode, std::uint32_t* color, std::int32_t* depth,
-                    const typename Mode::Attributes::Pixel& values) {
+[[gnu::always_inline]] inline void draw_candidate(const Mode& mode, std::uint32_t* color,
+                                                  std::int32_t* depth,
+                                                  const typename Mode::Attributes::Pixel& values) {
     if (nearer(std::get<0>(values), *depth)) {
         *color = mode.pixel(values);
         *depth = depth_cell(std::get<0>(values));
@@ -43,9 +45,10 @@ void draw_candidate(const Mode& mode, std::uint32_t* color, std::int32_t* depth,
 // that draw one pixel at a time, and the twin that checks the four-pixel loop.
 struct OnePixelAtATime {
     template <PixelRule Mode>
-    static void fill(const Mode& given, std::uint32_t* colors, std::int32_t* depths,
-                     std::int32_t count, const typename Mode::Attributes::Pixel& first,
-                     const typename Mode::Attributes::Steps& steps) {
+    [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
+                                            std::int32_t* depths, std::int32_t count,
+                                            const typename Mode::Attributes::Pixel& first,
+                                            const typename Mode::Attributes::Steps& steps) {
         using Attributes = typename Mode::Attributes;
         // A copy that no pixel store can reach, so its colours and maps stay in registers.
         const Mode mode = given;
@@ -61,9 +64,10 @@ struct OnePixelAtATime {
 // cells.
 struct FourPixelGroups {
     template <GroupPixelRule Mode>
-    static void fill(const Mode& given, std::uint32_t* colors, std::int32_t* depths,
-                     std::int32_t count, const typename Mode::Attributes::Pixel& first,
-                     const typename Mode::Attributes::Steps& steps) {
+    [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
+                                            std::int32_t* depths, std::int32_t count,
+                                            const typename Mode::Attributes::Pixel& first,
+                                            const typename Mode::Attributes::Steps& steps) {
         using Attributes = typename Mode::Attributes;
         const Mode mode = given;  // out of reach of the pixel stores, as above
         // Spans of under four candidates have no group: building the lanes would cost more than

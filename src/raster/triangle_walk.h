@@ -34,16 +34,21 @@ struct TriangleCorner {
 
 // Fills row y between the edge columns xa and xb (either order), a the values at xa and b
 // those at xb, with the mode's span loop or the one given.
+// Inlined into the row walk like the span set-up (see fill_span); a lambda takes the attribute
+// only in the GNU spelling.
 template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
-void draw_span(const Mode& mode, std::int16_t y, std::int16_t xa,
-               const typename Mode::Attributes::End& a, std::int16_t xb,
-               const typename Mode::Attributes::End& b, std::uint32_t* color_buffer,
-               std::int32_t* depth_buffer) {
+[[gnu::always_inline]] inline void draw_span(const Mode& mode, std::int16_t y, std::int16_t xa,
+                                             const typename Mode::Attributes::End& a,
+                                             std::int16_t xb,
+                                             const typename Mode::Attributes::End& b,
+                                             std::uint32_t* color_buffer,
+                                             std::int32_t* depth_buffer) {
     using Attributes = typename Mode::Attributes;
     fill_span<Attributes>(y, xa, a, xb, b,
                           [&](std::ptrdiff_t first, std::int32_t count,
                               const typename Attributes::End& left,
-                              const typename Attributes::Steps& steps) {
+                              const typename Attributes::Steps& steps)
+                              __attribute__((always_inline)) {
                               Loop::fill(mode, color_buffer + first, depth_buffer + first, count,
                                          Attributes::first_pixel(left), steps);
                           });
@@ -51,9 +56,10 @@ void draw_span(const Mode& mode, std::int16_t y, std::int16_t xa,
 
 // Only rows of band are written; every row of it gets what the whole-view walk gives it.
 template <TriangleMode Mode>
-void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mode> middle,
-                   TriangleCorner<Mode> bottom, std::uint32_t* color_buffer,
-                   std::int32_t* depth_buffer, RowBand band = whole_view) {
+void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
+                   const TriangleCorner<Mode>& c1, const TriangleCorner<Mode>& c2,
+                   std::uint32_t* color_buffer, std::int32_t* depth_buffer,
+                   RowBand band = whole_view) {
     using X = typename Mode::X;
     using Attributes = typename Mode::Attributes;
     struct Edge {
@@ -62,12 +68,19 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
     };
 
     // After a swap of the lower pair the sort starts again from the upper pair, so a vertex
-    // moved up is compared with the top one; vertices with equal y are never swapped.
+    // moved up is compared with the top one; vertices with equal y are never swapped. The
+    // sort moves pointers: whole corners with all their values would go through memory.
+    const TriangleCorner<Mode>* upper = &c0;
+    const TriangleCorner<Mode>* centre = &c1;
+    const TriangleCorner<Mode>* lower = &c2;
     for (;;) {
-        if (top.p.y > middle.p.y) std::swap(top, middle);
-        if (middle.p.y <= bottom.p.y) break;
-        std::swap(middle, bottom);
+        if (upper->p.y > centre->p.y) std::swap(upper, centre);
+        if (centre->p.y <= lower->p.y) break;
+        std::swap(centre, lower);
     }
+    const TriangleCorner<Mode>& top = *upper;
+    const TriangleCorner<Mode>& middle = *centre;
+    const TriangleCorner<Mode>& bottom = *lower;
 
     // Only a triangle wholly left of or above the view is rejected here; one wholly right of
     // or below it walks its rows and the span guards discard every pixel.
@@ -105,8 +118,15 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
         w.edge.x = X::advance_rows(w.edge.x, slope.x, rows);
         w.lagging_rows += rows;
     };
-    const auto caught_up = [](Walking& w, const Edge& slope) {
-        w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, w.lagging_rows);
+    const auto caught_up = [](Walking& w,
+                              const Edge& slope) __attribute__((always_inline)) {
+        // Most rows that draw follow a row that drew: one plain step of every value instead of
+        // the products. With depth alone the test costs more than the one product it saves.
+        if (Attributes::count > 1 && w.lagging_rows == 1) {
+            w.edge.values = Attributes::advance(w.edge.values, slope.values);
+        } else {
+            w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, w.lagging_rows);
+        }
         w.lagging_rows = 0;
         return Attributes::hand_over(w.edge.values);
     };
@@ -117,7 +137,8 @@ void draw_triangle(const Mode& mode, TriangleCorner<Mode> top, TriangleCorner<Mo
     // rows above it only move the edges on, all at once: a triangle with a corner far away
     // costs no more than the rows it has in the band. When the upper half ends below the band,
     // so does the lower half, which then draws nothing either.
-    const auto walk_rows = [&](std::int32_t first, std::int32_t last, const Edge& short_slope) {
+    const auto walk_rows = [&](std::int32_t first, std::int32_t last,
+                               const Edge& short_slope) __attribute__((always_inline)) {
         last = std::min(last, band.end);
         if (first < band.first && first < last) {
             const std::int32_t above = std::min(last, band.first) - first;
