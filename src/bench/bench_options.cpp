@@ -57,6 +57,8 @@ std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const*
     CLI::App app{"Times every render mode on each model over one turn: clear, vertex work, faces and "
                  "presentation, median and minimum of several rounds.",
                  "quoravel bench"};
+    // As for the program's own options: "/x" is a path on every platform, never an option.
+    app.allow_windows_style_options(false);
     app.failure_message(failure_text);
     app.footer("Exit codes: 0 success, 1 failure (a model that cannot be read, a file that cannot be written, "
                "a peer that does not draw our frame), 2 a command line it cannot use.");

@@ -11,24 +11,31 @@ namespace {
 // poll longer, so that a busy machine gets the core back soon.
 constexpr int polls_before_sleeping = 2'000;
 
-// Returns once value differs from seen.
-template <class Value>
-Value wait_for_change(const std::atomic<Value>& value, Value seen) {
-    for (int polls = 0; polls < polls_before_sleeping; ++polls) {
-        const Value now = value.load(std::memory_order_acquire);
-        if (now != seen) return now;
-        _mm_pause();
-    }
-    value.wait(seen, std::memory_order_acquire);
-    return value.load(std::memory_order_acquire);
-}
-
 std::uint32_t parts_of(std::uint32_t thread_count) {
     if (thread_count == 0) thread_count = std::max(1u, std::thread::hardware_concurrency());
     return std::min<std::uint32_t>(thread_count, view_height);
 }
 
 }  // namespace
+
+std::uint32_t FrameThreads::wait_for_change(const std::atomic<std::uint32_t>& value,
+                                            std::uint32_t seen) {
+    for (int polls = 0; polls < polls_before_sleeping; ++polls) {
+        const std::uint32_t now = value.load(std::memory_order_acquire);
+        if (now != seen) return now;
+        _mm_pause();
+    }
+    // The change is made before wake_sleepers takes the mutex, so a thread that finds no change
+    // under the mutex is waiting before the notification comes.
+    std::unique_lock lock(sleep_mutex_);
+    woken_.wait(lock, [&] { return value.load(std::memory_order_acquire) != seen; });
+    return value.load(std::memory_order_acquire);
+}
+
+void FrameThreads::wake_sleepers() {
+    const std::lock_guard lock(sleep_mutex_);
+    woken_.notify_all();
+}
 
 FrameThreads::FrameThreads(std::uint32_t thread_count)
     : count_(parts_of(thread_count)), row_tallies_(std::size_t{count_} * (view_height + 1)) {
@@ -42,7 +49,7 @@ FrameThreads::FrameThreads(std::uint32_t thread_count)
 FrameThreads::~FrameThreads() {
     stopping_ = true;
     generation_.fetch_add(1, std::memory_order_release);
-    generation_.notify_all();
+    wake_sleepers();
     for (std::thread& worker : workers_) worker.join();
 }
 
@@ -79,7 +86,7 @@ void FrameThreads::run_erased(Call call, void* job) {
     job_ = job;
     unfinished_.store(static_cast<std::uint32_t>(workers_.size()), std::memory_order_relaxed);
     generation_.fetch_add(1, std::memory_order_release);
-    generation_.notify_all();
+    wake_sleepers();
     call(job, 0);
     for (std::uint32_t left = unfinished_.load(std::memory_order_acquire); left != 0;) {
         left = wait_for_change(unfinished_, left);
@@ -94,6 +101,6 @@ void FrameThreads::work(std::uint32_t part) {
         if (stopping_) return;
         // The next run cannot store another job before this part has finished.
         call_(job_, part);
-        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) unfinished_.notify_one();
+        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) wake_sleepers();
     }
 }

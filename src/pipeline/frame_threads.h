@@ -6,7 +6,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -57,6 +59,10 @@ private:
     using Call = void (*)(void*, std::uint32_t);
     void run_erased(Call call, void* job);
     void work(std::uint32_t part);
+    // Returns once value differs from seen.
+    std::uint32_t wait_for_change(const std::atomic<std::uint32_t>& value, std::uint32_t seen);
+    // After a change that a thread may be sleeping on.
+    void wake_sleepers();
 
     std::uint32_t count_;
     std::vector<RowBand> bands_;
@@ -70,4 +76,8 @@ private:
     // generation sees them too.
     std::atomic<std::uint32_t> generation_{0};
     std::atomic<std::uint32_t> unfinished_{0};
+    // Sleeping is a condition variable rather than the atomics' own wait: the latter, where
+    // the C++ library has no futex underneath (mingw-w64's libstdc++ 12), can miss a wake-up.
+    std::mutex sleep_mutex_;
+    std::condition_variable woken_;
 };
