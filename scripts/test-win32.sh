@@ -49,8 +49,9 @@ linux_program=$(realpath "$linux_build/src/app/quoravel")
 model=$(realpath samples/torus_knot.3ds)
 
 # The runs whose dumps are compared: a name, the iterations, the keys. Each dumps the colour
-# buffer (and the editor panel) of every iteration, so every render mode is seen under each
-# object source and texture setting; the last one exports the tube with F8 as well.
+# buffer (and the editor panel) of every iteration: every render mode on the sample model, on it
+# again under the other texture projections, texture, height field, lights and the trail, and
+# on the logo and the tube after a drag in the editor, whose export (F8) is compared as well.
 spaces=$(printf 'SPACE %.0s' $(seq 1 13))
 runs=(
   "modes|14|$spaces"
@@ -58,9 +59,20 @@ runs=(
   "objects|37|F2 $spaces F2 F2 F3 F4 down:520,250 move:600,400 up:600,400 F2 $spaces F8"
 )
 
-# The Linux window tests take displays from 99 up; these start far above, so that a run of
-# both at once cannot share one.
-virtual_display=(xvfb-run -a -n 400 -s "-screen 0 1280x1024x24")
+# Runs the command, for at most the seconds given, on a virtual X server of its own. The Linux
+# window tests take displays from 99 up; these start far above, so that a run of both at once
+# cannot share one. Wine's session ends before and after: a server started without a display,
+# or with one that is gone, would serve the next program no window.
+on_virtual_display() {
+  local seconds=$1 code=0
+  shift
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  timeout "$seconds" xvfb-run -a -n 400 -s "-screen 0 1280x1024x24" "$@" || code=$?
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  return $code
+}
 
 status=0
 for target in "${targets[@]}"; do
@@ -77,7 +89,7 @@ for target in "${targets[@]}"; do
   # The whole output goes to a log; shown here are the summary, or the failures and the last
   # case started.
   log=$build/win32_tests.log
-  if timeout 900 "${virtual_display[@]}" wine "$build/tests/win32/win32_tests.exe" >"$log" 2>&1; then
+  if on_virtual_display 900 wine "$build/tests/win32/win32_tests.exe" >"$log" 2>&1; then
     grep -E '^\[  (PASSED|SKIPPED) ' "$log"
   else
     status=1
@@ -112,8 +124,7 @@ for target in "${targets[@]}"; do
   done
 
   echo "== $target: the window and the dialog on a virtual X server"
-  timeout 300 "${virtual_display[@]}" bash tests/win32/window_checks.sh "$program" "$model" \
-    "$build/window-checks" || status=1
-  wineserver -k || true
+  on_virtual_display 300 bash tests/win32/window_checks.sh "$program" "$model" "$build/window-checks" ||
+    status=1
 done
 exit $status
