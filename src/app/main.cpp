@@ -7,7 +7,7 @@
 #include "app/headless_run.h"
 #include "app/mode_sheet.h"
 #include "app/window_run.h"
-#include "bench/bench_command.h"
+#include "app/bench/bench_command.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "bench") return run_bench_command(argc - 1, argv + 1);

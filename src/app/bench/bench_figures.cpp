@@ -1,0 +1,18 @@
+#include "app/bench/bench_figures.h"
+
+#include <algorithm>
+
+StageFigures summarise_rounds(std::vector<double> per_round_ms) {
+    if (per_round_ms.empty()) return {};
+    std::sort(per_round_ms.begin(), per_round_ms.end());
+    const std::size_t middle = per_round_ms.size() / 2;
+    const double median = per_round_ms.size() % 2 == 1
+                              ? per_round_ms[middle]
+                              : (per_round_ms[middle - 1] + per_round_ms[middle]) / 2;
+    return {median, per_round_ms.front()};
+}
+
+std::optional<double> peer_ratio(const StageFigures& ours, const StageFigures& peer) {
+    if (!(peer.median_ms > 0)) return std::nullopt;
+    return ours.median_ms / peer.median_ms;
+}

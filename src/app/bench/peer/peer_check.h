@@ -1,0 +1,30 @@
+// The check that the peer draws our frame: before any timing, the peer's own projection of our
+// vertices (read back through GL's feedback mode) must land on the pixels and depths that our
+// projection gives them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/bench/peer/peer_matrices.h"
+
+class PeerScene;
+struct SceneStore;
+
+struct ProjectionCheck {
+    bool passed = false;
+    std::uint32_t checked = 0;  // vertices inside the view by our projection
+    std::uint32_t exact = 0;    // of them, on our very pixel and depth
+    std::string failure;        // when not passed: the first vertex that missed, and how
+};
+
+// The frames whose views the check compares: turned far enough that a rotation given in the
+// wrong order, sense or axis moves most vertices.
+inline constexpr std::uint32_t checked_frames[] = {37, 101, 203};
+
+// Our rotation and projection of the store's vertices at the store's frame_counter (a sample of
+// at most a few thousand, spread over the mesh) against the peer's under the matrices. Passes
+// when every sampled vertex inside the view lands within one pixel and one depth step of ours
+// and at least 99% of them exactly: a vertex that lies almost on a pixel border may round the
+// other way in GL's single-precision arithmetic. A view without any vertex in it fails.
+ProjectionCheck check_peer_projection(PeerScene& scene, const SceneStore& store, const PeerMatrices& matrices);

@@ -1,0 +1,11 @@
+// The build without OSMesa: --peer says what to install.
+#include "app/bench/peer_run.h"
+
+std::optional<std::string> peer_unavailable() {
+    return "the peer run needs OSMesa, which this build did not find: install the Debian package "
+           "libosmesa6-dev (scripts/setup.sh does) and build again";
+}
+
+PeerRun run_peer(const BenchOptions& /*options*/, BenchProgress& /*progress*/) {
+    return {PeerRun::Outcome::failed, *peer_unavailable(), {}, 0, {}};
+}
