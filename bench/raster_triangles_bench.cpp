@@ -2,7 +2,6 @@
 // masked store, and the depth-tested pass in the store's buffer layout against two buffers a
 // multiple of 4,096 bytes apart.
 #include <benchmark/benchmark.h>
-#include <emmintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "scene/scene_store.h"
+#include "scene/sse2.h"
 #include "raster/fixed_point.h"
 #include "raster/flat_triangle.h"
 #include "raster/float_depth_triangle.h"

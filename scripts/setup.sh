@@ -13,6 +13,11 @@ packages=(
   lib3ds-dev assimp-utils
   zenity help2man
 )
+# Where the processor has no SSE2 (ARM), SIMDe implements its intrinsics.
+case $(dpkg --print-architecture) in
+  amd64 | i386) ;;
+  *) packages+=(libsimde-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

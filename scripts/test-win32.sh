@@ -11,18 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-install_missing() {
-  local missing=()
-  for p in "$@"; do installed "$p" || missing+=("$p"); done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -q >/dev/null &&
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
-      "${missing[@]}" >/dev/null
-}
+source scripts/install_missing.sh
 
 if ! install_missing g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest wine wine64 \
     xvfb xauth xdotool x11-utils; then
@@ -47,17 +36,7 @@ linux_build=${QUORAVEL_LINUX_BUILD:-build}
 cmake --build "$linux_build" --target quoravel -j"$(nproc)" >/dev/null
 linux_program=$(realpath "$linux_build/src/app/quoravel")
 model=$(realpath samples/torus_knot.3ds)
-
-# The runs whose dumps are compared: a name, the iterations, the keys. Each dumps the colour
-# buffer (and the editor panel) of every iteration: every render mode on the sample model, on it
-# again under the other texture projections, texture, height field, lights and the trail, and
-# on the logo and the tube after a drag in the editor, whose export (F8) is compared as well.
-spaces=$(printf 'SPACE %.0s' $(seq 1 13))
-runs=(
-  "modes|14|$spaces"
-  "texture-settings|21|F5 F5 F5 F7 F6 TAB F1 $spaces"
-  "objects|37|F2 $spaces F2 F2 F3 F4 down:520,250 move:600,400 up:600,400 F2 $spaces F8"
-)
+source scripts/frame_runs.sh
 
 # Runs the command, for at most the seconds given, on a virtual X server of its own. The Linux
 # window tests take displays from 99 up; these start far above, so that a run of both at once
@@ -98,30 +77,7 @@ for target in "${targets[@]}"; do
   fi
 
   echo "== $target: headless frames against the Linux build"
-  for run in "${runs[@]}"; do
-    IFS='|' read -r name frames keys <<<"$run"
-    dumps=$(seq -s, 0 $((frames - 1)))
-    out=$build/frame-runs/$name
-    rm -rf "$out"
-    mkdir -p "$out/linux" "$out/windows"
-    args=(--headless --seed 4242 --frames "$frames" --keys "$keys" --dump "$dumps" --dump-panel --out .)
-    # Each in its dump folder, where F8 puts the exports.
-    (cd "$out/linux" && "$linux_program" "${args[@]}" "$model") || echo "  $name: the Linux run failed"
-    (cd "$out/windows" && wine "$program" "${args[@]}" "$model") || echo "  $name: the Windows run failed"
-    differing=0
-    for file in "$out"/linux/*; do
-      cmp -s "$file" "$out/windows/$(basename "$file")" || { differing=$((differing + 1)); echo "  differs: $file"; }
-    done
-    count=$(ls "$out"/linux | wc -l)
-    expected=$((frames * 2))
-    case $keys in *F8) expected=$((expected + 2)) ;; esac
-    if [ "$count" -ne "$expected" ] || [ "$differing" -ne 0 ]; then
-      echo "  $name: $differing of $count files differ (expected $expected)"
-      status=1
-    else
-      echo "  $name: all $count files identical"
-    fi
-  done
+  compare_frame_runs "$build/frame-runs" linux windows "$linux_program" "wine $program" || status=1
 
   echo "== $target: the window and the dialog on a virtual X server"
   on_virtual_display 300 bash tests/win32/window_checks.sh "$program" "$model" "$build/window-checks" ||

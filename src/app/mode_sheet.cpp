@@ -1,7 +1,5 @@
 #include "app/mode_sheet.h"
 
-#include <x86intrin.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
+#include "scene/processor_calls.h"
 #include "scene/scene_store.h"
 
 namespace {
@@ -53,7 +52,7 @@ std::uint32_t* cell_of(std::vector<std::uint32_t>& sheet, int mode) {
 
 int run_sheet(const RunOptions& options) {
     // The lights and the height field come from the seed; one for all cells keeps them alike.
-    const std::uint16_t seed = options.seed ? *options.seed : static_cast<std::uint16_t>(__rdtsc());
+    const std::uint16_t seed = options.seed ? *options.seed : static_cast<std::uint16_t>(cycle_count());
     std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheet_width) * sheet_height, sheet_background);
     FrameThreads threads(options.threads);
     for (int mode = 0; mode < render_mode_count; ++mode) {

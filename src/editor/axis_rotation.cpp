@@ -1,13 +1,13 @@
 #include "editor/axis_rotation.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "editor/editor_lanes.h"
+#include "scene/wide_maths.h"
 
 RotationMatrix axis_rotation_matrix(const Vector3& u, float cv, float sv) {
     // Every entry is formed in extended precision and rounded once when stored.
-    using Wide = long double;
+    using Wide = WideFloat;
     const Wide x = u.x, y = u.y, z = u.z, c = cv, s = sv;
     const Wide t = 1.0L - c;
     const auto single = [](Wide value) { return static_cast<float>(value); };
@@ -33,10 +33,10 @@ void transform_points(const RotationMatrix& m, const Vector3* source, std::uint3
 }
 
 StepRotation step_rotation(int k) {
-    using Wide = long double;
     // The step is rounded to single (0.39269909) before it is multiplied, so 16 steps end a
     // little past a full turn.
-    const float step = static_cast<float>(2.0L * std::numbers::pi_v<Wide> / 16.0L);
-    const Wide theta = static_cast<Wide>(step) * k;
-    return {static_cast<float>(std::sin(theta)), static_cast<float>(std::cos(theta))};
+    const float step = static_cast<float>(std::numbers::pi / 8.0);
+    // Exact in double as in the wider format: 24 bits times at most 5.
+    const double theta = static_cast<double>(step) * k;
+    return {static_cast<float>(wide_sin(theta)), static_cast<float>(wide_cos(theta))};
 }

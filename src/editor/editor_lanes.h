@@ -3,7 +3,7 @@
 // single precision on its own, so the order written in the callers is the order done.
 #pragma once
 
-#include <xmmintrin.h>
+#include "scene/sse2.h"
 
 struct Lanes {
     __m128 v;

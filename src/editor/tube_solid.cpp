@@ -1,9 +1,8 @@
-#include <cmath>
-
 #include "editor/axis_rotation.h"
 #include "editor/solid_output.h"
 #include "editor/solids.h"
 #include "scene/scene_store.h"
+#include "scene/wide_maths.h"
 #include "shading/normals.h"
 
 namespace {
@@ -13,18 +12,18 @@ constexpr int ring_count = 45;  // one per sample that has a next sample
 constexpr int vertices_per_curve = 256;
 
 float axis_length(const SceneStore& store) {
-    using Wide = long double;
+    using Wide = WideFloat;
     const Wide dx = Wide{store.axis_end.x} - store.axis_start.x;
     const Wide dy = Wide{store.axis_end.y} - store.axis_start.y;
     const Wide dz = Wide{store.axis_end.z} - store.axis_start.z;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+    return static_cast<float>(wide_sqrt(dx * dx + dy * dy + dz * dz));
 }
 
 // A circle of radius l around the midpoint of p and q, perpendicular to q - p.
 void make_ring(const Vector3& p, const Vector3& q, float l, Vector3* ring) {
     Vector3 t = vec_sub(q, p);
     vec_normalise(t);
-    using Wide = long double;
+    using Wide = WideFloat;
     const auto half_way = [](float from, float to) {
         return static_cast<float>((Wide{from} + Wide{to}) / 2.0L - Wide{from});
     };

@@ -9,11 +9,10 @@
 // and rows 598 and 599 are left as they were drawn.
 #include "pipeline/fade_color_buffer.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 
 #include "scene/scene_store.h"
+#include "scene/sse2.h"
 
 namespace {
 

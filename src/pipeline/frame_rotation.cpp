@@ -2,9 +2,9 @@
 #include "pipeline/frame_rotation.h"
 
 #include <bit>
-#include <cmath>
 
 #include "scene/scene_store.h"
+#include "scene/wide_maths.h"
 
 namespace {
 
@@ -14,9 +14,8 @@ constexpr std::uint32_t logo_tilt_sin_bits = 0x3E31D0D4;
 
 // cos and sin are taken in extended precision and rounded once to single.
 void cos_sin(double angle, float& cos_out, float& sin_out) {
-    const long double wide = angle;
-    cos_out = static_cast<float>(std::cos(wide));
-    sin_out = static_cast<float>(std::sin(wide));
+    cos_out = static_cast<float>(wide_cos(angle));
+    sin_out = static_cast<float>(wide_sin(angle));
 }
 
 }  // namespace

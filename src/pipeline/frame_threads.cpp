@@ -1,8 +1,8 @@
 #include "pipeline/frame_threads.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
+
+#include "scene/processor_calls.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::uint32_t FrameThreads::wait_for_change(const std::atomic<std::uint32_t>& va
     for (int polls = 0; polls < polls_before_sleeping; ++polls) {
         const std::uint32_t now = value.load(std::memory_order_acquire);
         if (now != seen) return now;
-        _mm_pause();
+        pause_while_polling();
     }
     // The change is made before wake_sleepers takes the mutex, so a thread that finds no change
     // under the mutex is waiting before the notification comes.

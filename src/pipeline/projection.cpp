@@ -1,9 +1,8 @@
 // Projection of rotated vertices to screen positions and depths.
 #include "pipeline/projection.h"
 
-#include <emmintrin.h>
-
 #include "scene/scene_store.h"
+#include "scene/sse2.h"
 
 std::int16_t round_to_int16(double value) {
     // The conversion follows the default rounding mode, nearest with halves to even, and

@@ -5,14 +5,14 @@
 // intrinsic elsewhere.
 #pragma once
 
-#include <emmintrin.h>
-
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 
 #include "raster/fixed_point.h"
+#include "scene/reciprocal_estimate.h"
+#include "scene/sse2.h"
 #include "scene/view_constants.h"
 
 inline __m128i load_lanes(const void* cells) {
@@ -187,12 +187,6 @@ inline std::uint32_t shaded_texel(std::uint32_t texel, std::int32_t blue, std::i
 }
 
 // The single-precision arithmetic of the map coordinates of bump and double texture mapping.
-
-// The processor's fast estimate of 1 / value, relative error at most 1.5 x 2^-12. Its low bits
-// differ between processor makers, so nothing may pin them but the processor at hand.
-inline float reciprocal_estimate(float value) {
-    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(value)));
-}
 
 // The nearest 32-bit integer, halves to even (the processor's rounding, never changed here);
 // a value beyond the 32-bit range gives -2^31.

@@ -1,5 +1,5 @@
 // The colour of one light at one intensity, shared by both light maps.
-#include <emmintrin.h>
+#include "scene/sse2.h"
 
 #include "shading/light_maps.h"
 

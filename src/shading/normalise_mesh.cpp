@@ -1,14 +1,11 @@
 // Centring a mesh on the origin and scaling it to the unit cube, in single precision.
 #include <algorithm>
 #include <cmath>
-#include <immintrin.h>
 
+#include "scene/reciprocal_estimate.h"
 #include "shading/normals.h"
 
 namespace {
-
-// The processor's estimate, not a division: a mesh normalised twice moves by its error.
-float reciprocal_estimate(float value) { return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(value))); }
 
 // Centres one axis and returns the largest centred coordinate on it, at least `largest`.
 float centre_axis(Vector3* vertices, std::uint32_t count, float Vector3::*axis, float largest) {

@@ -1,12 +1,11 @@
 // The 16-bit random generator: add, rotate right by 3, scale into the range.
-#include <x86intrin.h>
-
+#include "scene/processor_calls.h"
 #include "scene/scene_store.h"
 #include "shading/random.h"
 
 void seed_random(SceneStore& store) {
     store.random_seed = store.fixed_random_seed ? *store.fixed_random_seed
-                                                : static_cast<std::uint16_t>(__rdtsc());
+                                                : static_cast<std::uint16_t>(cycle_count());
 }
 
 std::int16_t random_range(SceneStore& store, std::int16_t min, std::int16_t max) {

@@ -1,10 +1,11 @@
 #include "shading/tex_coords.h"
 
-#include <emmintrin.h>
 #include <cmath>
 #include <numbers>
 
 #include "scene/scene_store.h"
+#include "scene/sse2.h"
+#include "scene/wide_maths.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ TexCoord spherical(const Vector3& p) {
     const double z = p.z;
     // Once around the y axis, from -pi to pi: +z gives 256 and +x 320; on the -z side the
     // sign of x, even of a zero x, decides between 384 and 128.
-    const double around = std::atan2(x, z);
+    const double around = arc_tangent(x, z);
     // Against the distance from the centre, y included, the angle stays within pi / 4, so v
     // keeps to 192 to 320.
-    const double above = std::atan2(y, std::sqrt(x * x + y * y + z * z));
+    const double above = arc_tangent(y, std::sqrt(x * x + y * y + z * z));
     return {round_texel(texels_per_unit * around / (2.0 * pi) + texture_centre),
             round_texel(texels_per_unit * above / pi + texture_centre)};
 }

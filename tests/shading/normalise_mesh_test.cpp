@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <immintrin.h>
 #include <vector>
 
+#include "scene/reciprocal_estimate.h"
 #include "shading/normals.h"
 
 namespace {
 
-// The estimate differs between processor makers, so expected values are formed here, on the
-// machine that runs the test.
-float processor_reciprocal(float value) {
-    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(value)));
-}
-
-// Largest relative error the estimate may have.
+// The estimate differs between processor makers (and the exact build takes the quotient), so
+// expected values are formed with the program's own reciprocal, on the machine that runs the
+// test. Largest relative error the estimate may have:
 const double estimate_error = 1.5 * std::ldexp(1.0, -12);
 
 void expect_scaled_copy(const std::vector<Vector3>& actual, const std::vector<Vector3>& centred,
@@ -33,7 +29,7 @@ TEST(NormaliseMesh, LeavesTheTetrahedronUnchangedUpToTheEstimate) {
     const std::vector<Vector3> tetrahedron = {{-1, -1, 1}, {1, -1, 1}, {0, 1, 0}, {0, -1, -1}};
     std::vector<Vector3> mesh = tetrahedron;
     normalise_mesh(mesh.data(), static_cast<std::uint32_t>(mesh.size()));
-    expect_scaled_copy(mesh, tetrahedron, processor_reciprocal(1.0f));
+    expect_scaled_copy(mesh, tetrahedron, reciprocal_estimate(1.0f));
     for (std::size_t i = 0; i < mesh.size(); ++i) {
         EXPECT_NEAR(mesh[i].x, tetrahedron[i].x, estimate_error);
         EXPECT_NEAR(mesh[i].y, tetrahedron[i].y, estimate_error);
@@ -47,7 +43,7 @@ TEST(NormaliseMesh, ScalesABoxByItsLongestHalfExtent) {
     const std::vector<Vector3> centred = {{-5, -2, -1}, {5, 2, 1}, {5, -2, 1}, {-5, 2, -1},
                                           {-2, -1, -0.5f}};
     normalise_mesh(mesh.data(), static_cast<std::uint32_t>(mesh.size()));
-    expect_scaled_copy(mesh, centred, processor_reciprocal(5.0f));
+    expect_scaled_copy(mesh, centred, reciprocal_estimate(5.0f));
     EXPECT_NEAR(mesh[1].x, 1.0, estimate_error);
     EXPECT_NEAR(mesh[0].x, -1.0, estimate_error);
     EXPECT_NEAR(mesh[1].y, 0.4, 0.4 * estimate_error);
@@ -58,7 +54,7 @@ TEST(NormaliseMesh, ScalesByTheZHalfExtentWhenZIsLongest) {
     std::vector<Vector3> mesh = {{0, -1, 2}, {1, 1, 10}, {0.5f, 0, 4}};
     const std::vector<Vector3> centred = {{-0.5f, -1, -4}, {0.5f, 1, 4}, {0, 0, -2}};
     normalise_mesh(mesh.data(), static_cast<std::uint32_t>(mesh.size()));
-    expect_scaled_copy(mesh, centred, processor_reciprocal(4.0f));
+    expect_scaled_copy(mesh, centred, reciprocal_estimate(4.0f));
     EXPECT_NEAR(mesh[1].z, 1.0, estimate_error);
 }
 
