@@ -4,10 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
+#include "platform/files/read_whole_file.h"
 #include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
@@ -34,7 +38,9 @@ std::unique_ptr<SceneStore> nan_fan() {
 
 std::unique_ptr<SceneStore> zoomed_sample_model() {
     auto store = make_scene_store();
-    if (!load_model_file(*store, sample_model)) return nullptr;
+    std::optional<std::vector<std::uint8_t>> bytes = read_whole_file(sample_model);
+    if (!bytes) return nullptr;
+    keep_model_file(*store, std::move(*bytes));
     read_model_file(*store);
     finish_start_up(*store);
     for (int press = 0; press < 20; ++press) store->view_scale = store->view_scale * zoom_in_factor;

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
+#include "platform/files/read_whole_file.h"
 #include "raster/fixed_point.h"
 #include "scene/scene_store.h"
 #include "shading/height_map.h"
@@ -22,7 +26,9 @@ const std::string sample_model = std::string(QUORAVEL_SOURCE_DIR) + "/samples/to
 // the random height map, or nothing when it cannot be read.
 std::unique_ptr<SceneStore> prepared_sample_model() {
     auto store = make_scene_store();
-    if (!load_model_file(*store, sample_model)) return nullptr;
+    std::optional<std::vector<std::uint8_t>> bytes = read_whole_file(sample_model);
+    if (!bytes) return nullptr;
+    keep_model_file(*store, std::move(*bytes));
     read_model_file(*store);
     prepare_new_mesh(*store);
     relight(*store);

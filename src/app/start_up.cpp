@@ -7,6 +7,7 @@
 #include "editor/editor_panel.h"
 #include "model/model_file.h"
 #include "pipeline/frame_threads.h"
+#include "platform/files/read_whole_file.h"
 #include "platform/platform.h"
 #include "shading/height_map.h"
 #include "shading/light_maps.h"
@@ -79,10 +80,12 @@ StartUpOutcome start_up(SceneStore& store, Platform& platform,
 
     ChosenPath chosen = choose_model_path(platform, model_path);
     if (chosen.outcome != StartUpOutcome::ready) return chosen.outcome;
-    if (!load_model_file(store, chosen.path)) {
+    std::optional<std::vector<std::uint8_t>> model_file = read_whole_file(chosen.path);
+    if (!model_file) {
         platform.message_box(read_error_text);
         return StartUpOutcome::read_failed;
     }
+    keep_model_file(store, std::move(*model_file));
     // Start-up lights the scene with the three stored lights; only TAB draws random ones.
     // The height map is random noise at start, so it needs no texture yet. The texture
     // coordinates come with the mesh; the lights and the height map touch nothing they read

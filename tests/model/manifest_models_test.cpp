@@ -10,6 +10,7 @@
 
 #include "scene/scene_store.h"
 #include "model/model_file.h"
+#include "support/file_contents.h"
 #include "support/mesh_expectations.h"
 
 namespace {
@@ -60,7 +61,9 @@ TEST(ManifestModels, EveryModelLoadsWithTheReportedTotals) {
     auto store = make_scene_store();
     for (const ManifestRow& row : rows) {
         SCOPED_TRACE(row.file);
-        ASSERT_TRUE(load_model_file(*store, (models / row.file).string()));
+        const std::filesystem::path path = models / row.file;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path));
+        keep_model_file(*store, file_bytes(path));
         read_model_file(*store);
         EXPECT_EQ(store->vertex_count, row.vertices);
         EXPECT_EQ(store->face_count, row.faces);

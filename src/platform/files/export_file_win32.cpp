@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/export_file.h"
-#include "model/export_report.h"
+#include "platform/files/export_file.h"
+#include "platform/files/export_report.h"
 
 namespace {
 

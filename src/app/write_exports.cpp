@@ -1,11 +1,12 @@
 // F8's pair of files, written as one set so that the text and the chunk file always hold the
 // same mesh.
-#include "model/model_writers.h"
-
-#include "model/export_file.h"
+#include "app/write_exports.h"
 
 #include <filesystem>
 #include <iostream>
+
+#include "model/model_writers.h"
+#include "platform/files/export_file.h"
 
 void write_exports(const SceneStore& store) {
     const std::string text = build_asc_text(store);

@@ -20,7 +20,3 @@ bool export_files(std::span<const ExportedFile> files);
 
 // A set of one.
 bool export_file(const std::string& path, std::span<const std::uint8_t> bytes);
-
-// Writes all the bytes to the open file, going on after the short writes a filling disk gives.
-// 0, or the errno of the write that failed.
-int write_all_bytes(int fd, std::span<const std::uint8_t> bytes);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/export_file.h"
+#include "platform/files/export_file.h"
 #include "support/file_contents.h"
 #include "support/scratch_folder.h"
 

@@ -1,4 +1,4 @@
-#include "model/export_report.h"
+#include "platform/files/export_report.h"
 
 #include <cstdio>
 

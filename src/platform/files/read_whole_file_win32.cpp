@@ -1,15 +1,9 @@
-// The whole model file in memory, through the kernel's file calls, and the choice of its reader
-// by the first two bytes.
+// The whole file in memory, through the kernel's file calls.
 #include <windows.h>
 
-#include <cstdint>
 #include <new>
-#include <utility>
-#include <vector>
 
-#include "model/model_file.h"
-#include "model/model_kind.h"
-#include "scene/scene_store.h"
+#include "platform/files/read_whole_file.h"
 
 namespace {
 
@@ -30,7 +24,7 @@ bool read_disk_file(HANDLE file, std::vector<std::uint8_t>& bytes) {
     if (GetFileType(file) != FILE_TYPE_DISK) return false;
     DWORD high = 0;
     const DWORD size = GetFileSize(file, &high);
-    // The store counts the file's bytes in 32 bits, so 4 GiB or more is refused.
+    // The model's store counts the file's bytes in 32 bits, so 4 GiB or more is refused.
     if ((size == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) || high != 0) return false;
     try {
         bytes.resize(size);
@@ -43,17 +37,15 @@ bool read_disk_file(HANDLE file, std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-bool load_model_file(SceneStore& store, const std::string& path) {
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path) {
     // Others may go on reading the file; one that another program holds without read sharing
     // cannot be opened, which is a read failure.
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     const bool complete = read_disk_file(file, bytes);
     CloseHandle(file);
-    if (!complete) return false;
-    store.model_file_kind = model_kind(bytes);
-    store.model_file_data = std::move(bytes);
-    return true;
+    if (!complete) return std::nullopt;
+    return bytes;
 }

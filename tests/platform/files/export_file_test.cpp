@@ -1,4 +1,6 @@
-#include "model/export_file.h"
+// Exports replaced whole and as a set: a text and a chunk file written like F8's pair, cut
+// short by a size limit, or blocked by a folder in the way.
+#include "platform/files/export_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "model/model_writers.h"
-#include "scene/scene_store.h"
 #include "support/case_names.h"
 #include "support/file_contents.h"
 #include "support/scratch_folder.h"
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::uint8_t> text_bytes(const std::string& text) { return {text.begin(), text.end()}; }
+using Bytes = std::vector<std::uint8_t>;
 
 std::set<std::string> names_in(const fs::path& folder) {
     std::set<std::string> names;
@@ -34,15 +34,21 @@ std::set<std::string> names_in(const fs::path& folder) {
 
 const std::set<std::string> the_pair = {"object.asc", "object.3ds"};
 
-void set_triangles(SceneStore& store, std::uint16_t count) {
-    store.vertex_count = count;
-    store.face_count = count;
-    for (std::uint16_t i = 0; i < count; ++i) {
-        store.model_vertices[i] = {0.5f * i, -0.25f, 1.0f / (i + 1)};
-        store.faces[i] = {i, static_cast<std::uint16_t>((i + 1) % count),
-                          static_cast<std::uint16_t>((i + 2) % count)};
-    }
+// The two files of an export, the text first, as F8 writes them.
+struct Pair {
+    Bytes text;
+    Bytes chunks;
+};
+
+bool export_pair(const Pair& pair) {
+    const ExportedFile files[] = {{"object.asc", pair.text}, {"object.3ds", pair.chunks}};
+    return export_files(files);
 }
+
+// size bytes, each the given value and so told apart from another export's.
+Bytes filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
+
+const Pair small_pair = {filled(40, 't'), filled(20, 'c')};
 
 std::string reason(int error) { return std::strerror(error); }
 
@@ -70,36 +76,29 @@ private:
     fs::path previous_;
 };
 
-TEST_F(ExportFolder, WritesBothFilesWithTheBuiltBytes) {
-    auto store = make_scene_store();
-    set_triangles(*store, 5);
-    write_exports(*store);
-
+TEST_F(ExportFolder, WritesBothFilesWithTheirBytes) {
+    EXPECT_TRUE(export_pair(small_pair));
     EXPECT_EQ(names_in(folder.path()), the_pair);
-    EXPECT_EQ(file_bytes("object.asc"), text_bytes(build_asc_text(*store)));
-    EXPECT_EQ(file_bytes("object.3ds"), build_3ds_file(*store));
+    EXPECT_EQ(file_bytes("object.asc"), small_pair.text);
+    EXPECT_EQ(file_bytes("object.3ds"), small_pair.chunks);
 }
 
 TEST_F(ExportFolder, ExportingTwiceGivesIdenticalFiles) {
-    auto store = make_scene_store();
-    set_triangles(*store, 300);
-    write_exports(*store);
+    const Pair pair = {filled(9000, 't'), filled(6000, 'c')};
+    ASSERT_TRUE(export_pair(pair));
     const auto first_asc = file_bytes("object.asc");
     const auto first_3ds = file_bytes("object.3ds");
-    write_exports(*store);
+    ASSERT_TRUE(export_pair(pair));
     EXPECT_EQ(file_bytes("object.asc"), first_asc);
     EXPECT_EQ(file_bytes("object.3ds"), first_3ds);
     EXPECT_EQ(names_in(folder.path()), the_pair);
 }
 
 TEST_F(ExportFolder, ANewExportReplacesOlderLongerFilesWhole) {
-    auto store = make_scene_store();
-    set_triangles(*store, 300);
-    write_exports(*store);
-    set_triangles(*store, 3);
-    write_exports(*store);
-    EXPECT_EQ(file_bytes("object.asc"), text_bytes(build_asc_text(*store)));
-    EXPECT_EQ(file_bytes("object.3ds"), build_3ds_file(*store));
+    ASSERT_TRUE(export_pair({filled(9000, 'T'), filled(6000, 'C')}));
+    ASSERT_TRUE(export_pair(small_pair));
+    EXPECT_EQ(file_bytes("object.asc"), small_pair.text);
+    EXPECT_EQ(file_bytes("object.3ds"), small_pair.chunks);
 }
 
 struct UmaskCase {
@@ -111,10 +110,8 @@ struct UmaskCase {
 class ExportMode : public ExportFolder, public testing::WithParamInterface<UmaskCase> {};
 
 TEST_P(ExportMode, FollowsTheUmask) {
-    auto store = make_scene_store();
-    set_triangles(*store, 3);
     const mode_t previous = ::umask(GetParam().umask);
-    write_exports(*store);
+    EXPECT_TRUE(export_pair(small_pair));
     ::umask(previous);
     for (const char* name : {"object.asc", "object.3ds"}) {
         struct stat status {};
@@ -137,8 +134,7 @@ struct LimitedExport {
 
 // A file size limit cuts the writes off part-way, as a full disk would. It holds only in a child
 // process, so the test program's own files are never cut.
-LimitedExport export_with_size_limit(const SceneStore& store, rlim_t limit,
-                                     bool killed_by_the_limit) {
+LimitedExport export_with_size_limit(const Pair& pair, rlim_t limit, bool killed_by_the_limit) {
     int pipe_ends[2];
     EXPECT_EQ(::pipe(pipe_ends), 0);
     const pid_t pid = ::fork();
@@ -149,7 +145,7 @@ LimitedExport export_with_size_limit(const SceneStore& store, rlim_t limit,
         const rlimit size_limit{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &size_limit);
         std::signal(SIGXFSZ, killed_by_the_limit ? SIG_DFL : SIG_IGN);
-        write_exports(store);
+        export_pair(pair);
         ::_exit(0);
     }
     ::close(pipe_ends[1]);
@@ -165,26 +161,27 @@ LimitedExport export_with_size_limit(const SceneStore& store, rlim_t limit,
 struct CutShortCase {
     const char* what;
     bool previous_pair;
-    std::uint16_t triangles;
+    std::size_t text_size;
+    std::size_t chunks_size;
     bool killed;
     std::string messages;
 };
 
 class ExportCutShort : public ExportFolder, public testing::WithParamInterface<CutShortCase> {};
 
-// The limit lets the chunk file of 300 triangles through but not their text.
-constexpr rlim_t limit = 41 + 20 * 300;
+// A file of this many bytes is just let through.
+constexpr rlim_t limit = 6041;
 
 TEST_P(ExportCutShort, LeavesThePreviousPairAndNoOtherFile) {
     const CutShortCase& c = GetParam();
-    auto store = make_scene_store();
-    set_triangles(*store, 3);
-    if (c.previous_pair) write_exports(*store);
+    if (c.previous_pair) {
+        ASSERT_TRUE(export_pair(small_pair));
+    }
     const auto old_asc = file_bytes("object.asc");
     const auto old_3ds = file_bytes("object.3ds");
 
-    set_triangles(*store, c.triangles);
-    const LimitedExport run = export_with_size_limit(*store, limit, c.killed);
+    const LimitedExport run =
+        export_with_size_limit({filled(c.text_size, 'T'), filled(c.chunks_size, 'C')}, limit, c.killed);
 
     if (c.killed) {
         ASSERT_TRUE(WIFSIGNALED(run.status));
@@ -203,14 +200,14 @@ TEST_P(ExportCutShort, LeavesThePreviousPairAndNoOtherFile) {
 }
 
 const CutShortCase cut_short_cases[] = {
-    {"text too large, chunk file fits", true, 300, false,
+    {"text too large, chunk file fits", true, 2 * limit, limit, false,
      failed_line("object.asc", EFBIG) + kept_line("object.3ds", "object.asc")},
-    {"both too large", true, 1000, false,
+    {"both too large", true, 2 * limit, limit + 1, false,
      failed_line("object.asc", EFBIG) + failed_line("object.3ds", EFBIG)},
-    {"first export", false, 300, false,
+    {"first export", false, 2 * limit, limit, false,
      failed_line("object.asc", EFBIG) + kept_line("object.3ds", "object.asc")},
-    {"killed while writing", true, 300, true, ""},
-    {"killed while writing the first export", false, 300, true, ""},
+    {"killed while writing", true, 2 * limit, limit, true, ""},
+    {"killed while writing the first export", false, 2 * limit, limit, true, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Limits, ExportCutShort, testing::ValuesIn(cut_short_cases),
                          CaseNameFromWhat{});
@@ -232,10 +229,8 @@ TEST_P(ExportFolderInTheWay, LeavesTheFolderAndThePreviousText) {
     if (GetParam().previous_text) {
         ASSERT_TRUE(export_file("object.asc", previous_text));
     }
-    auto store = make_scene_store();
-    set_triangles(*store, 3);
     testing::internal::CaptureStderr();
-    write_exports(*store);
+    EXPECT_FALSE(export_pair(small_pair));
     const std::string messages = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(fs::is_directory("object.3ds"));

@@ -1,5 +1,5 @@
 // Whole-file, whole-set replacement through temporary files beside the targets.
-#include "model/export_file.h"
+#include "platform/files/export_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "model/export_report.h"
+#include "platform/files/export_report.h"
+#include "platform/files/write_file.h"
 
 namespace {
 
@@ -171,18 +172,6 @@ bool export_files(std::span<const ExportedFile> files) {
         if (!s.temp_name.empty()) ::unlink(s.temp_name.c_str());
     }
     return true;
-}
-
-int write_all_bytes(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return 0;
 }
 
 bool export_file(const std::string& path, std::span<const std::uint8_t> bytes) {
