@@ -16,7 +16,7 @@ harnesses=(read_3ds read_asc pipeline)
 each=$((seconds / ${#harnesses[@]}))
 [ "$each" -ge 1 ] || each=1
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DQUORAVEL_FUZZ=ON -DQUORAVEL_BENCH=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$build" -DQUORAVEL_FUZZ=ON -DQUORAVEL_MICROBENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target "${harnesses[@]/#/fuzz_}" make_large_seeds -j"$(nproc)"
 

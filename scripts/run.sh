@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DQUORAVEL_TESTS=OFF -DQUORAVEL_BENCH=OFF
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DQUORAVEL_TESTS=OFF -DQUORAVEL_MICROBENCH=OFF
 cmake --build build-run --target quoravel -j"$(nproc)"
 
 program=build-run/src/app/quoravel
