@@ -47,10 +47,27 @@ void transform_frame_vertices(SceneStore& store, FrameThreads& threads) {
     });
 }
 
-void render_frame(SceneStore& store, FrameThreads& threads) {
+void render_frame(SceneStore& store, FrameThreads& threads, RenderStageWatcher& watcher) {
     clear_frame_buffers(store, threads);
+    watcher.stage_ended(RenderStage::buffers_cleared);
     transform_frame_vertices(store, threads);
+    watcher.stage_ended(RenderStage::vertices_transformed);
     draw_faces(store, threads);
+    watcher.stage_ended(RenderStage::faces_drawn);
+}
+
+namespace {
+
+class NoWatcher final : public RenderStageWatcher {
+public:
+    void stage_ended(RenderStage /*stage*/) override {}
+};
+
+}  // namespace
+
+void render_frame(SceneStore& store, FrameThreads& threads) {
+    NoWatcher no_watcher;
+    render_frame(store, threads, no_watcher);
 }
 
 void render_frame(SceneStore& store) {
