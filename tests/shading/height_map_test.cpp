@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "scene/random.h"
 #include "scene/scene_store.h"
-#include "shading/random.h"
 #include "shading/textures.h"
 #include "support/case_names.h"
 
