@@ -8,11 +8,13 @@
 
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
+#include "pipeline/threaded_preparation.h"
 #include "raster/fixed_point.h"
 #include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ std::unique_ptr<SceneStore> prepared_sample_model() {
     if (!load_model_file(*store, sample_model)) return nullptr;
     read_model_file(*store);
     prepare_new_mesh(*store);
-    relight(*store);
+    relight(*store, calling_thread());
     build_height_map(*store);
     make_stripe_texture(*store);
     return store;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "shading/scene_preparation.h"
+#include "pipeline/threaded_preparation.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::unique_ptr<SceneStore> make_hand_made_scene(RenderMode render_mode,
     store->render_mode = render_mode;
     store->frame_counter = frame_counter;
     place_hand_made_mesh(*store);
-    relight(*store);
+    relight(*store, calling_thread());
     make_stripe_texture(*store);
     return store;
 }

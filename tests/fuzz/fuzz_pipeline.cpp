@@ -12,9 +12,11 @@
 #include "model/model_file.h"
 #include "model/model_kind.h"
 #include "pipeline/render_frame.h"
+#include "pipeline/threaded_preparation.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ SceneStore& lit_store() {
     static SceneStore& store = []() -> SceneStore& {
         SceneStore& s = fuzz_store();
         s.fixed_random_seed = 1;
-        relight(s);
+        relight(s, calling_thread());
         build_height_map(s);
         make_stripe_texture(s);
         return s;
