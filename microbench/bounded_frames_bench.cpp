@@ -11,11 +11,13 @@
 
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
+#include "pipeline/threaded_preparation.h"
 #include "platform/files/read_whole_file.h"
 #include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 #include "support/nan_fan.h"
 
 namespace {
@@ -24,7 +26,7 @@ const std::string sample_model = std::string(QUORAVEL_SOURCE_DIR) + "/samples/to
 
 void finish_start_up(SceneStore& store) {
     prepare_new_mesh(store);
-    relight(store);
+    relight(store, calling_thread());
     build_height_map(store);
     make_stripe_texture(store);
 }

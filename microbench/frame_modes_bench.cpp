@@ -11,12 +11,14 @@
 
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
+#include "pipeline/threaded_preparation.h"
 #include "platform/files/read_whole_file.h"
 #include "raster/fixed_point.h"
 #include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ std::unique_ptr<SceneStore> prepared_sample_model() {
     keep_model_file(*store, std::move(*bytes));
     read_model_file(*store);
     prepare_new_mesh(*store);
-    relight(*store);
+    relight(*store, calling_thread());
     build_height_map(*store);
     make_stripe_texture(*store);
     return store;

@@ -34,7 +34,7 @@ int main_loop(SceneStore& store, Platform& platform, LoopObserver& observer,
         if (platform.peek_message()) {
             Message message = platform.get_message();
             if (message.kind == MessageKind::quit) return message.exit_code;
-            window_proc(store, platform, message);
+            window_proc(store, platform, threads, message);
             observer.message_handled(message, store);
         }
     }

@@ -2,12 +2,13 @@
 
 #include "app/screenshot.h"
 #include "app/write_exports.h"
-#include "scene/scene_store.h"
 #include "editor/editor_mouse.h"
 #include "editor/editor_panel.h"
 #include "editor/solids.h"
 #include "model/builtin_objects.h"
 #include "model/model_file.h"
+#include "pipeline/threaded_preparation.h"
+#include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/lights.h"
 #include "shading/scene_preparation.h"
@@ -51,9 +52,9 @@ void next_object_source(SceneStore& store) {
     prepare_new_mesh(store);
 }
 
-void new_lights(SceneStore& store) {
+void new_lights(SceneStore& store, FrameThreads& threads) {
     new_random_lights(store);
-    relight(store);
+    relight(store, threads);
 }
 
 // A cyclic setting byte, one step on.
@@ -70,7 +71,7 @@ void next_texture(SceneStore& store) {
     build_height_map(store);
 }
 
-void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
+void key_down(SceneStore& store, Platform& platform, FrameThreads& threads, std::uint32_t key) {
     switch (key) {
         case vk_space:
             store.render_mode = next_render_mode(store.render_mode);
@@ -78,7 +79,7 @@ void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
             platform.fill_rect(text_strip, 0x000000);
             break;
         case vk_tab:
-            new_lights(store);
+            new_lights(store, threads);
             break;
         case vk_f1:
             store.trail_effect = static_cast<std::uint8_t>(~store.trail_effect);
@@ -122,10 +123,11 @@ void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
 
 }  // namespace
 
-void window_proc(SceneStore& store, Platform& platform, const Message& message) {
+void window_proc(SceneStore& store, Platform& platform, FrameThreads& threads,
+                 const Message& message) {
     switch (message.kind) {
         case MessageKind::key_down:
-            key_down(store, platform, message.key);
+            key_down(store, platform, threads, message.key);
             break;
         case MessageKind::destroy:
             platform.post_quit_message(0);

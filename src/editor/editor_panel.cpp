@@ -5,8 +5,8 @@
 #include "editor/curve.h"
 #include "editor/panel_pixels.h"
 #include "raster/simple_line.h"
+#include "scene/random.h"
 #include "scene/scene_store.h"
-#include "shading/random.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "raster/attribute_rules.h"
 #include "raster/simd_helpers.h"
+#include "scene/rounding.h"
 
 // A 16-bit map coordinate as the slope rules take it: unsigned.
 constexpr std::uint16_t unsigned_coordinate(std::int16_t value) {
@@ -34,10 +35,10 @@ struct SixteenBitCorner : Fixed {
 struct MapCoordinate : SixteenBitCorner<std::uint16_t> {
     static Edge slope(Corner a, Corner b, std::int32_t dy) {
         const float k = reciprocal_estimate(static_cast<float>(dy)) * 255.0f;
-        return round_to_int(static_cast<float>(difference(a, b)) * k);
+        return round_to_int32(static_cast<float>(difference(a, b)) * k);
     }
     static Step step(End left, End right, std::int32_t w) {
-        return round_to_int(static_cast<float>(wrap_sub(right, left)) / static_cast<float>(w));
+        return round_to_int32(static_cast<float>(wrap_sub(right, left)) / static_cast<float>(w));
     }
     // A group lies in a span of 4 pixels or more, so its step is at most a quarter of the
     // difference of two 16-bit coordinates, below 2^24 / 4: the single-precision offsets are
@@ -59,11 +60,11 @@ struct RoundedQuotient : SixteenBitCorner<CornerValue> {
 
     static Edge slope(Corner a, Corner b, std::int32_t dy) {
         const float k = static_cast<float>(dy) / 255.0f;
-        return round_to_int(static_cast<float>(Base::difference(a, b)) / k);
+        return round_to_int32(static_cast<float>(Base::difference(a, b)) / k);
     }
     static Step step(End left, End right, std::int32_t w) {
-        return round_to_int((static_cast<float>(right) - static_cast<float>(left)) /
-                            static_cast<float>(w));
+        return round_to_int32((static_cast<float>(right) - static_cast<float>(left)) /
+                              static_cast<float>(w));
     }
 };
 

@@ -1,8 +1,7 @@
 // The few SSE2 operations the four-pixel span loops, the line shaders, the pixel rules and the
 // single-precision slope rules are built from, so that each reads like its one-pixel twin:
 // lane ramps, depth masks, masked stores, pixel packing, map indices, texel gathers, byte
-// products, the reciprocal estimate and rounding conversions. No span loop uses a raw
-// intrinsic elsewhere.
+// products and the reciprocal estimate. No span loop uses a raw intrinsic elsewhere.
 #pragma once
 
 #include <emmintrin.h>
@@ -193,10 +192,6 @@ inline std::uint32_t shaded_texel(std::uint32_t texel, std::int32_t blue, std::i
 inline float reciprocal_estimate(float value) {
     return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(value)));
 }
-
-// The nearest 32-bit integer, halves to even (the processor's rounding, never changed here);
-// a value beyond the 32-bit range gives -2^31.
-inline std::int32_t round_to_int(float value) { return _mm_cvtss_si32(_mm_set_ss(value)); }
 
 // Lanes start + k x step for k = 0 to 3, each offset k x step being the step converted to
 // single precision times k, rounded back. That is the exact product while |3 x step| stays

@@ -1,9 +1,9 @@
 // The logo texture: the built-in logo's edges drawn with the plain line drawer.
 #include <algorithm>
-#include <cmath>
 
 #include "model/builtin_objects.h"
 #include "raster/simple_line.h"
+#include "scene/rounding.h"
 #include "scene/scene_store.h"
 #include "shading/normals.h"
 #include "shading/textures.h"
@@ -23,8 +23,7 @@ struct Texel {
 // To nearest with halves to even, then the low nine bits, so that no end point can leave the
 // texture whatever the vertex.
 std::int32_t logo_texel_coordinate(float coordinate) {
-    const double texel = std::nearbyint(logo_texels_per_unit * coordinate + logo_centre);
-    return static_cast<std::int32_t>(texel) & (map_size - 1);
+    return round_to_int32(logo_texels_per_unit * coordinate + logo_centre) & (map_size - 1);
 }
 
 // The view from the front: z is dropped.

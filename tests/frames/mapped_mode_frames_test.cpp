@@ -81,7 +81,8 @@ protected:
 
     void press(std::uint32_t code, int times) {
         for (int i = 0; i < times; ++i) {
-            window_proc(*store, platform, Message{.kind = MessageKind::key_down, .key = code});
+            window_proc(*store, platform, calling_thread(),
+                        Message{.kind = MessageKind::key_down, .key = code});
         }
     }
 

@@ -11,9 +11,11 @@
 #include "fuzz_harness.h"
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
+#include "pipeline/threaded_preparation.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ SceneStore& lit_store() {
     static SceneStore& store = []() -> SceneStore& {
         SceneStore& s = fuzz_store();
         s.fixed_random_seed = 1;
-        relight(s);
+        relight(s, calling_thread());
         build_height_map(s);
         make_stripe_texture(s);
         return s;

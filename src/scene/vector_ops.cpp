@@ -1,7 +1,6 @@
-// The small vector operations shared by normals, lights and the solid generators.
-#include <cmath>
+#include "scene/vector_ops.h"
 
-#include "shading/normals.h"
+#include <cmath>
 
 Vector3 vec_sub(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 

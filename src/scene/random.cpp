@@ -1,8 +1,9 @@
 // The 16-bit random generator: add, rotate right by 3, scale into the range.
 #include <x86intrin.h>
 
+#include "scene/random.h"
+
 #include "scene/scene_store.h"
-#include "shading/random.h"
 
 void seed_random(SceneStore& store) {
     store.random_seed = store.fixed_random_seed ? *store.fixed_random_seed

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scene/random.h"
 #include "scene/scene_store.h"
-#include "shading/random.h"
 
 TEST(RandomRange, SequenceFromSeedZero) {
     struct Step {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shading/normals.h"
+#include "scene/vector_ops.h"
 
 namespace {
 
