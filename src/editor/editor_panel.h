@@ -11,7 +11,7 @@ struct SceneStore;
 void init_control_points(SceneStore& store);
 
 // Redraws panel_buffer whole from control_points and axis_points, and refreshes axis_start,
-// axis_end, curve_points and curve_point_count on the way. The line target is left as found.
+// axis_end, curve_points and curve_point_count on the way.
 void draw_editor_panel(SceneStore& store);
 
 // The 5 x 5 block left of the point (clamped to 5 to 395), vertically centred on it.

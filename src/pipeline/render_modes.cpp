@@ -150,12 +150,12 @@ void draw_float_depth_face(SceneStore& store, const Face& face, RowBand band) {
 }
 
 // The plain line drawer does not clip, so a line is drawn only when both of its ends lie in
-// the view; it goes to the current line target, which is the view between other users.
+// the view.
 void draw_plain_edge(SceneStore& store, const Face& face, RowBand band) {
     const ScreenPoint p0 = store.screen_points[face.a];
     const ScreenPoint p1 = store.screen_points[face.b];
     if (inside_view(p0) && inside_view(p1)) {
-        draw_line(store.line_target, store.line_row_width, p0.x, p0.y, p1.x, p1.y, band);
+        draw_line({store.color_buffer, view_width}, p0.x, p0.y, p1.x, p1.y, band);
     }
 }
 

@@ -9,20 +9,19 @@ namespace {
 constexpr std::uint32_t line_color = 0x0000FF00;
 
 // Writes lo to hi - 1 of row y (hi exclusive), or the single pixel lo when the ends meet.
-void draw_line_run(std::uint32_t* target, std::uint32_t row_width, std::int32_t y,
-                   std::int32_t xa, std::int32_t xb) {
+void draw_line_run(LineTarget target, std::int32_t y, std::int32_t xa, std::int32_t xb) {
     const std::int32_t lo = std::min(xa, xb);
     const std::int32_t hi = std::max(xa, xb);
-    std::uint32_t* row = target + static_cast<std::size_t>(y) * row_width;
+    std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.row_width;
     std::fill(row + lo, row + std::max(hi, lo + 1), line_color);
 }
 
 }  // namespace
 
-void draw_line(std::uint32_t* target, std::uint32_t row_width,
-               std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, RowBand band) {
+void draw_line(LineTarget target, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+               RowBand band) {
     if (y0 == y1) {
-        if (band.holds(y0)) draw_line_run(target, row_width, y0, x0, x1);
+        if (band.holds(y0)) draw_line_run(target, y0, x0, x1);
         return;
     }
     const bool first_is_top = y0 < y1;
@@ -45,7 +44,7 @@ void draw_line(std::uint32_t* target, std::uint32_t row_width,
     x += static_cast<std::uint32_t>(first - yt) * static_cast<std::uint32_t>(step);
     for (std::int32_t y = first; y <= last; ++y) {
         const std::uint32_t x_next = x + static_cast<std::uint32_t>(step);
-        draw_line_run(target, row_width, y, static_cast<std::int32_t>(x >> 16),
+        draw_line_run(target, y, static_cast<std::int32_t>(x >> 16),
                       static_cast<std::int32_t>(x_next >> 16));
         x = x_next;
     }

@@ -33,7 +33,7 @@ Texel logo_texel(const Vector3& vertex) {
 }
 
 void draw_logo_edge(SceneStore& store, Texel from, Texel to) {
-    draw_line(store.line_target, store.line_row_width, from.u, from.v, to.u, to.v);
+    draw_line({store.texture, map_size}, from.u, from.v, to.u, to.v);
 }
 
 }  // namespace
@@ -47,11 +47,6 @@ void make_logo_texture(SceneStore& store) {
     normalise_mesh(logo, logo_vertex_count);
 
     std::fill_n(store.texture, map_pixels, logo_background);
-    // Render mode 13 draws through the same target and needs it back as the view.
-    std::uint32_t* const saved_target = store.line_target;
-    const std::uint32_t saved_row_width = store.line_row_width;
-    store.line_target = store.texture;
-    store.line_row_width = map_size;
     for (const Face& face : logo_faces) {
         const Texel a = logo_texel(logo[face.a]);
         const Texel b = logo_texel(logo[face.b]);
@@ -60,6 +55,4 @@ void make_logo_texture(SceneStore& store) {
         draw_logo_edge(store, a, c);
         draw_logo_edge(store, b, c);
     }
-    store.line_target = saved_target;
-    store.line_row_width = saved_row_width;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "editor/editor_panel.h"
@@ -94,11 +95,11 @@ TEST_F(EditorPanel, TheLaterOfTwoOverlappingMarkersOwnsTheSharedPixels) {
     EXPECT_EQ(pick_id_of(pixel(293, 101)), 254);  // the axis point's own corner
 }
 
-TEST_F(EditorPanel, TheLineTargetIsPutBack) {
+TEST_F(EditorPanel, ItsLinesStayOutOfTheView) {
     place_points_apart(*store);
     draw_editor_panel(*store);
-    EXPECT_EQ(store->line_target, store->color_buffer);
-    EXPECT_EQ(store->line_row_width, static_cast<std::uint32_t>(view_width));
+    EXPECT_TRUE(std::all_of(store->color_buffer, store->color_buffer + view_pixels,
+                            [](std::uint32_t pixel) { return pixel == 0; }));
 }
 
 TEST_F(EditorPanel, TheAxisLineIsDrawnUnderTheMarkersOfItsPoints) {

@@ -46,7 +46,7 @@ TEST_P(PlainLinePixels, WritesExactlyTheListedPixelsInGreen) {
     const PlainLineCase& c = GetParam();
     constexpr int width = 16;
     std::vector<std::uint32_t> image(width * 16, background);
-    draw_line(image.data(), width, c.x0, c.y0, c.x1, c.y1);
+    draw_line({image.data(), width}, c.x0, c.y0, c.x1, c.y1);
     EXPECT_EQ(pixels_differing(image.data(), width, 16, background), c.expected);
     for (const auto& [x, y] : c.expected) {
         EXPECT_EQ(image[y * width + x], green) << x << "," << y;
@@ -81,7 +81,7 @@ TEST(PlainLine, StaysInsideTheRectangleOfItsEndsAndCoversEveryRow) {
         const int x0 = coordinate(random), y0 = coordinate(random);
         const int x1 = coordinate(random), y1 = coordinate(random);
         std::vector<std::uint32_t> image(width * width, background);
-        draw_line(image.data(), width, x0, y0, x1, y1);
+        draw_line({image.data(), width}, x0, y0, x1, y1);
         const PixelSet pixels = pixels_differing(image.data(), width, width, background);
         std::set<int> rows;
         for (const auto& [x, y] : pixels) {
@@ -98,7 +98,7 @@ TEST(PlainLine, StaysInsideTheRectangleOfItsEndsAndCoversEveryRow) {
 TEST(PlainLine, AddressesRowsWithTheGivenRowWidth) {
     constexpr int width = 512;
     std::vector<std::uint32_t> image(width * 4, background);
-    draw_line(image.data(), width, 511, 0, 511, 3);
+    draw_line({image.data(), width}, 511, 0, 511, 3);
     EXPECT_EQ(pixels_differing(image.data(), width, 4, background), block(511, 511, 0, 3));
 }
 
