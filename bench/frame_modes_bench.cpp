@@ -8,7 +8,7 @@
 
 #include "model/model_file.h"
 #include "pipeline/render_frame.h"
-#include "raster/fixed_point.h"
+#include "raster/scan/fixed_point.h"
 #include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"

@@ -4,7 +4,7 @@
 
 #include "editor/curve.h"
 #include "editor/panel_pixels.h"
-#include "raster/simple_line.h"
+#include "raster/modes/draw_line.h"
 #include "scene/scene_store.h"
 #include "shading/random.h"
 

@@ -4,19 +4,19 @@
 // only the values its rasterizer takes.
 #include "pipeline/render_modes.h"
 
-#include "scene/scene_store.h"
 #include "pipeline/light_lookup.h"
-#include "raster/bump_texture_triangle.h"
-#include "raster/bump_triangle.h"
-#include "raster/double_texture_triangle.h"
-#include "raster/flat_triangle.h"
-#include "raster/float_depth_triangle.h"
-#include "raster/gouraud_line.h"
-#include "raster/gouraud_texture_triangle.h"
-#include "raster/gouraud_triangle.h"
-#include "raster/mapped_line.h"
-#include "raster/mapped_triangle.h"
-#include "raster/simple_line.h"
+#include "raster/modes/bump_texture_triangle.h"
+#include "raster/modes/bump_triangle.h"
+#include "raster/modes/double_texture_triangle.h"
+#include "raster/modes/draw_line.h"
+#include "raster/modes/flat_triangle.h"
+#include "raster/modes/float_depth_triangle.h"
+#include "raster/modes/gouraud_line.h"
+#include "raster/modes/gouraud_texture_triangle.h"
+#include "raster/modes/gouraud_triangle.h"
+#include "raster/modes/mapped_line.h"
+#include "raster/modes/mapped_triangle.h"
+#include "scene/scene_store.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/builtin_objects.h"
-#include "raster/simple_line.h"
+#include "raster/modes/draw_line.h"
 #include "scene/scene_store.h"
 #include "shading/normals.h"
 #include "shading/textures.h"

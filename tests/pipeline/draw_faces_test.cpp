@@ -9,8 +9,8 @@
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
-#include "raster/line_pixels.h"
-#include "raster/simple_line.h"
+#include "raster/modes/draw_line.h"
+#include "raster/modes/line_pixels.h"
 #include "scene/scene_store.h"
 #include "support/case_names.h"
 

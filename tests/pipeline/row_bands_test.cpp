@@ -11,7 +11,7 @@
 #include "frame_scene.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
-#include "raster/row_band.h"
+#include "raster/scan/row_band.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
