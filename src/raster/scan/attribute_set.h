@@ -16,6 +16,46 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wignored-attributes"
 
+namespace attribute_set_detail {
+
+template <class T>
+inline constexpr bool is_tuple = false;
+template <class... T>
+inline constexpr bool is_tuple<std::tuple<T...>> = true;
+
+// Value I of a tuple of the set; a count or a width is the same for every value.
+template <std::size_t I, class Argument>
+constexpr const auto& value_of(const Argument& argument) {
+    if constexpr (is_tuple<Argument>) {
+        return std::get<I>(argument);
+    } else {
+        return argument;
+    }
+}
+
+}  // namespace attribute_set_detail
+
+// The one way a rule reaches every value: op(rule I, value I of each tuple argument, the other
+// arguments), for each value I, gathered into a tuple. op gets the rule as an (empty) object.
+// Always inlined, like the span set-up (see fill_span): left to its heuristics the compiler
+// keeps some of these calls in the seven-value mode, a tenth more instructions there. The
+// arguments are taken by value, as the named functions this replaces took counts and widths:
+// through references the seven-value mode's pixels cost 4% more. A lambda takes the attribute
+// only in the GNU spelling.
+template <class Rules, class Op>
+constexpr auto for_every_value(Op op) {
+    return [op](auto... arguments) __attribute__((always_inline)) {
+        const auto one_value = [&]<std::size_t I>(std::integral_constant<std::size_t, I>)
+                                   __attribute__((always_inline)) {
+            return op(std::tuple_element_t<I, Rules>{}, attribute_set_detail::value_of<I>(arguments)...);
+        };
+        return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+            return std::tuple<decltype(one_value(std::integral_constant<std::size_t, I>{}))...>{
+                one_value(std::integral_constant<std::size_t, I>{})...};
+        }(std::make_index_sequence<std::tuple_size_v<Rules>>{});
+    };
+}
+
 template <AttributeRule Depth, AttributeRule... Others>
 struct AttributeSet {
     using Rules = std::tuple<Depth, Others...>;
@@ -30,79 +70,35 @@ struct AttributeSet {
     using Pixel = std::tuple<typename Depth::Pixel, typename Others::Pixel...>;
     using Lanes = std::tuple<typename Depth::Lanes, typename Others::Lanes...>;
 
-    // Result{each(rule 0), each(rule 1), ...}, each called with the rule as a type tag.
-    template <class Result, class Each>
-    static Result for_each_rule(Each&& each) {
-        return [&]<std::size_t... I>(std::index_sequence<I...>) {
-            return Result{each(std::type_identity<Rule<I>>{}, std::integral_constant<std::size_t, I>{})...};
-        }(std::make_index_sequence<count>{});
-    }
-
-    static Edge at_corner(const Corner& c) {
-        return for_each_rule<Edge>([&](auto rule, auto i) {
-            return decltype(rule)::type::at_corner(std::get<i>(c));
+    // The operations of attribute_rules.h, each value by its own rule.
+    static constexpr auto at_corner =
+        for_every_value<Rules>([](auto rule, const auto& c) { return rule.at_corner(c); });
+    static constexpr auto slope = for_every_value<Rules>(
+        [](auto rule, const auto& a, const auto& b, std::int32_t dy) { return rule.slope(a, b, dy); });
+    static constexpr auto advance = for_every_value<Rules>(
+        [](auto rule, const auto& edge, const auto& slope) { return rule.advance(edge, slope); });
+    static constexpr auto advance_rows = for_every_value<Rules>(
+        [](auto rule, const auto& edge, const auto& slope, std::int32_t k) {
+            return rule.advance_rows(edge, slope, k);
         });
-    }
-    static Edge slope(const Corner& a, const Corner& b, std::int32_t dy) {
-        return for_each_rule<Edge>([&](auto rule, auto i) {
-            return decltype(rule)::type::slope(std::get<i>(a), std::get<i>(b), dy);
-        });
-    }
-    static Edge advance(const Edge& edge, const Edge& slope) {
-        return for_each_rule<Edge>([&](auto rule, auto i) {
-            return decltype(rule)::type::advance(std::get<i>(edge), std::get<i>(slope));
-        });
-    }
-    static Edge advance_rows(const Edge& edge, const Edge& slope, std::int32_t k) {
-        return for_each_rule<Edge>([&](auto rule, auto i) {
-            return decltype(rule)::type::advance_rows(std::get<i>(edge), std::get<i>(slope), k);
-        });
-    }
-    static End hand_over(const Edge& edge) {
-        return for_each_rule<End>([&](auto rule, auto i) {
-            return decltype(rule)::type::hand_over(std::get<i>(edge));
-        });
-    }
-    static Steps steps(const End& left, const End& right, std::int32_t w) {
-        return for_each_rule<Steps>([&](auto rule, auto i) {
-            return decltype(rule)::type::step(std::get<i>(left), std::get<i>(right), w);
-        });
-    }
-    static End clip(const End& left, const Steps& steps, std::int32_t n) {
-        return for_each_rule<End>([&](auto rule, auto i) {
-            return decltype(rule)::type::clip(std::get<i>(left), std::get<i>(steps), n);
-        });
-    }
-    static Pixel first_pixel(const End& left) {
-        return for_each_rule<Pixel>([&](auto rule, auto i) {
-            return decltype(rule)::type::first_pixel(std::get<i>(left));
-        });
-    }
-    static Pixel at_pixel(const Pixel& first, const Steps& steps, std::int32_t i_pixel) {
-        return for_each_rule<Pixel>([&](auto rule, auto i) {
-            return decltype(rule)::type::at_pixel(std::get<i>(first), std::get<i>(steps), i_pixel);
-        });
-    }
-    static Lanes lane_ramps(const Pixel& first, const Steps& steps) {
-        return for_each_rule<Lanes>([&](auto rule, auto i) {
-            return decltype(rule)::type::lane_ramp(std::get<i>(first), std::get<i>(steps));
-        });
-    }
-    static Lanes four_steps(const Steps& steps) {
-        return for_each_rule<Lanes>([&](auto rule, auto i) {
-            return decltype(rule)::type::four_steps(std::get<i>(steps));
-        });
-    }
-    static Lanes add(const Lanes& lanes, const Lanes& strides) {
-        return for_each_rule<Lanes>([&](auto, auto i) {
-            return add_lanes(std::get<i>(lanes), std::get<i>(strides));
-        });
-    }
-    static Pixel tail(const Lanes& lanes, const Steps& steps, std::int32_t k) {
-        return for_each_rule<Pixel>([&](auto rule, auto i) {
-            return decltype(rule)::type::tail(std::get<i>(lanes), std::get<i>(steps), k);
-        });
-    }
+    static constexpr auto hand_over =
+        for_every_value<Rules>([](auto rule, const auto& edge) { return rule.hand_over(edge); });
+    static constexpr auto steps = for_every_value<Rules>(
+        [](auto rule, const auto& left, const auto& right, std::int32_t w) { return rule.step(left, right, w); });
+    static constexpr auto clip = for_every_value<Rules>(
+        [](auto rule, const auto& left, const auto& step, std::int32_t n) { return rule.clip(left, step, n); });
+    static constexpr auto first_pixel =
+        for_every_value<Rules>([](auto rule, const auto& left) { return rule.first_pixel(left); });
+    static constexpr auto at_pixel = for_every_value<Rules>(
+        [](auto rule, const auto& first, const auto& step, std::int32_t i) { return rule.at_pixel(first, step, i); });
+    static constexpr auto lane_ramps = for_every_value<Rules>(
+        [](auto rule, const auto& first, const auto& step) { return rule.lane_ramp(first, step); });
+    static constexpr auto four_steps =
+        for_every_value<Rules>([](auto rule, const auto& step) { return rule.four_steps(step); });
+    static constexpr auto add = for_every_value<Rules>(
+        [](auto, const auto& lanes, const auto& strides) { return add_lanes(lanes, strides); });
+    static constexpr auto tail = for_every_value<Rules>(
+        [](auto rule, const auto& lanes, const auto& step, std::int32_t k) { return rule.tail(lanes, step, k); });
 };
 
 #pragma GCC diagnostic pop

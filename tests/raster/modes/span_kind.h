@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "raster/modes/flat_triangle.h"
 #include "raster/scan/triangle_test_view.h"
@@ -53,17 +55,24 @@ inline std::int32_t random_value(std::mt19937& rng, std::type_identity<GouraudCh
     return std::uniform_int_distribution<std::int32_t>(0, 255)(rng);
 }
 
+// Value I of a row end, by its rule; value 0 is the depth.
+template <std::size_t I, class Rule>
+typename Rule::End random_end_value(std::mt19937& rng) {
+    if constexpr (I == 0) {
+        return random_depth(rng, typename Rule::End{});
+    } else {
+        return random_value(rng, std::type_identity<Rule>{});
+    }
+}
+
+// The values are drawn depth first, in the order of the set (a braced list keeps it).
 template <class Mode>
 typename Mode::Attributes::End random_end(std::mt19937& rng) {
     using Attributes = typename Mode::Attributes;
-    return Attributes::template for_each_rule<typename Attributes::End>(
-        [&](auto rule, auto i) -> typename decltype(rule)::type::End {
-            if constexpr (i == 0) {
-                return random_depth(rng, typename decltype(rule)::type::End{});
-            } else {
-                return random_value(rng, rule);
-            }
-        });
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return typename Attributes::End{
+            random_end_value<I, typename Attributes::template Rule<I>>(rng)...};
+    }(std::make_index_sequence<Attributes::count>{});
 }
 
 // The same end with its depth replaced.
