@@ -13,10 +13,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "raster/bump_texture_triangle.h"
-#include "raster/bump_triangle.h"
-#include "raster/double_texture_triangle.h"
-#include "raster/fixed_point.h"
+#include "raster/modes/bump_texture_triangle.h"
+#include "raster/modes/bump_triangle.h"
+#include "raster/modes/double_texture_triangle.h"
+#include "raster/scan/fixed_point.h"
 #include "scene/scene_store.h"
 #include "triangle_bench.h"
 

@@ -13,7 +13,7 @@
 #include "pipeline/render_frame.h"
 #include "pipeline/threaded_preparation.h"
 #include "platform/files/read_whole_file.h"
-#include "raster/fixed_point.h"
+#include "raster/scan/fixed_point.h"
 #include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"

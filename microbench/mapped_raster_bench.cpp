@@ -8,13 +8,12 @@
 #include <random>
 #include <vector>
 
-#include "raster/depth_line_stepping.h"
-#include "raster/fixed_point.h"
-#include "raster/gouraud_line.h"
-#include "raster/gouraud_texture_triangle.h"
-#include "raster/mapped_line.h"
-#include "raster/mapped_line_shading.h"
-#include "raster/mapped_triangle.h"
+#include "raster/modes/gouraud_line.h"
+#include "raster/modes/gouraud_texture_triangle.h"
+#include "raster/modes/mapped_line.h"
+#include "raster/modes/mapped_triangle.h"
+#include "raster/scan/depth_line_stepping.h"
+#include "raster/scan/fixed_point.h"
 #include "scene/scene_store.h"
 #include "triangle_bench.h"
 

@@ -13,12 +13,12 @@
 #include <random>
 #include <vector>
 
+#include "raster/modes/flat_triangle.h"
+#include "raster/modes/float_depth_triangle.h"
+#include "raster/modes/gouraud_triangle.h"
+#include "raster/scan/fixed_point.h"
+#include "raster/scan/simd_helpers.h"
 #include "scene/scene_store.h"
-#include "raster/fixed_point.h"
-#include "raster/flat_triangle.h"
-#include "raster/float_depth_triangle.h"
-#include "raster/gouraud_triangle.h"
-#include "raster/simd_helpers.h"
 #include "triangle_bench.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "raster/gouraud_corner.h"
+#include "raster/modes/gouraud_triangle.h"
 #include "scene/scene_store.h"
 #include "scene/view_constants.h"
 

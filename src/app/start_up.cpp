@@ -40,6 +40,7 @@ StartUpOutcome start_up(SceneStore& store, Platform& platform,
                         const std::optional<std::string>& model_path, FrameThreads& threads) {
     store.view_scale = 300.0f;
     init_control_points(store);
+    refresh_panel_geometry(store);
 
     ChosenPath chosen = choose_model_path(platform, model_path);
     if (chosen.outcome != StartUpOutcome::ready) return chosen.outcome;

@@ -3,7 +3,6 @@
 #include "app/screenshot.h"
 #include "app/write_exports.h"
 #include "editor/editor_mouse.h"
-#include "editor/editor_panel.h"
 #include "editor/solids.h"
 #include "model/builtin_objects.h"
 #include "model/model_file.h"
@@ -28,13 +27,8 @@ void load_object_source(SceneStore& store) {
             load_tetrahedron_object(store);
             break;
         case ObjectSource::lathe:
-            // The redraw gives the generator fresh curve samples and axis points.
-            draw_editor_panel(store);
-            make_lathe_solid(store);
-            break;
         case ObjectSource::tube:
-            draw_editor_panel(store);
-            make_tube_solid(store);
+            make_editor_solid(store);
             break;
         case ObjectSource::model_file:
             // The bytes kept since start-up, not the file on disk: it may have gone since.

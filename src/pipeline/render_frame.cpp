@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <bit>
 
-#include "scene/scene_store.h"
 #include "pipeline/draw_faces.h"
 #include "pipeline/fade_color_buffer.h"
 #include "pipeline/frame_rotation.h"
 #include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
 #include "pipeline/vertex_projection.h"
-#include "raster/fixed_point.h"
-#include "raster/simd_helpers.h"
+#include "raster/scan/fixed_point.h"
+#include "raster/scan/simd_helpers.h"
+#include "scene/scene_store.h"
 
 void clear_frame_buffers(SceneStore& store, FrameThreads& threads) {
     // The fade reads this pass's results above and to the left of every group, so it runs as

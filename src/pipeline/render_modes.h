@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "raster/row_band.h"
+#include "raster/scan/row_band.h"
 #include "scene/scene_types.h"
 #include "scene/settings.h"
 

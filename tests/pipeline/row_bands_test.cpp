@@ -12,7 +12,7 @@
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
 #include "pipeline/threaded_preparation.h"
-#include "raster/row_band.h"
+#include "raster/scan/row_band.h"
 #include "shading/height_map.h"
 #include "shading/textures.h"
 #include "support/calling_thread.h"
