@@ -8,11 +8,10 @@ class FrameThreads;
 class Platform;
 struct SceneStore;
 
-// What a frame step tells as it goes; every mark is empty unless a run wants it.
+// What a frame step tells as it goes, the end of each stage of render_frame among it; every
+// mark is empty unless a run wants it.
 class FrameStepWatcher : public RenderStageWatcher {
 public:
-    // The end of each stage of render_frame.
-    void stage_ended(RenderStage /*stage*/) override {}
     // The frame as drawn, before frame_counter advances.
     virtual void frame_drawn(const SceneStore& /*store*/) {}
     // After the mode name has been written and the client area presented.

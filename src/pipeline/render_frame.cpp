@@ -56,17 +56,8 @@ void render_frame(SceneStore& store, FrameThreads& threads, RenderStageWatcher& 
     watcher.stage_ended(RenderStage::faces_drawn);
 }
 
-namespace {
-
-class NoWatcher final : public RenderStageWatcher {
-public:
-    void stage_ended(RenderStage /*stage*/) override {}
-};
-
-}  // namespace
-
 void render_frame(SceneStore& store, FrameThreads& threads) {
-    NoWatcher no_watcher;
+    RenderStageWatcher no_watcher;
     render_frame(store, threads, no_watcher);
 }
 

@@ -18,11 +18,12 @@ void transform_frame_vertices(SceneStore& store, FrameThreads& threads);
 // The three stages in order, as render_frame runs them.
 enum class RenderStage : std::uint8_t { buffers_cleared, vertices_transformed, faces_drawn };
 
-// Told the end of each stage as it comes; the bench times the stages by it.
+// Told the end of each stage as it comes; the bench times the stages by it. The plain watcher
+// is told and does nothing.
 class RenderStageWatcher {
 public:
     virtual ~RenderStageWatcher() = default;
-    virtual void stage_ended(RenderStage stage) = 0;
+    virtual void stage_ended(RenderStage /*stage*/) {}
 };
 
 void render_frame(SceneStore& store, FrameThreads& threads, RenderStageWatcher& watcher);
