@@ -2,26 +2,31 @@
 # by the Windows and the ARM tests (sourced, not run). Each run dumps the colour buffer (and the
 # editor panel) of every iteration: every render mode on the sample model, on it again under
 # the other texture projections, texture, height field, lights and the trail, and on the logo
-# and the tube after a drag in the editor, whose export (F8) is compared as well.
+# and the tube after a drag in the editor, whose export (F8) is compared as well. A run takes
+# one key per iteration and one iteration more after the last; SPACE steps through the modes
+# as many times as the program's --help counts them.
 
-spaces=$(printf 'SPACE %.0s' $(seq 1 13))
-# A name, the iterations, the keys.
-frame_runs=(
-  "modes|14|$spaces"
-  "texture-settings|21|F5 F5 F5 F7 F6 TAB F1 $spaces"
-  "objects|37|F2 $spaces F2 F2 F3 F4 down:520,250 move:600,400 up:600,400 F2 $spaces F8"
-)
-
-# compare_frame_runs OUT NAME_A NAME_B RUN_A RUN_B: each run of frame_runs by both programs,
-# in OUT/run/NAME_A and OUT/run/NAME_B, where RUN_A and RUN_B are commands (split at spaces) that run the program
-# with the arguments appended (each in its dump folder, where F8 puts the exports). Says per run
-# whether every file is identical; returns 1 if any differ or are missing.
+# compare_frame_runs OUT NAME_A NAME_B RUN_A RUN_B: each run by both programs, in
+# OUT/run/NAME_A and OUT/run/NAME_B, where RUN_A (a program of this machine) and RUN_B are
+# commands (split at spaces) that run the program with the arguments appended (each in its dump
+# folder, where F8 puts the exports). Says per run whether every file is identical; returns 1 if
+# any differ or are missing.
 compare_frame_runs() {
-  local out=$1 name_a=$2 name_b=$3 run_a=$4 run_b=$5 status=0 model
+  local out=$1 name_a=$2 name_b=$3 run_a=$4 run_b=$5 status=0 model mode_count spaces
   model=$(realpath samples/torus_knot.3ds)
-  for run in "${frame_runs[@]}"; do
-    IFS='|' read -r name frames keys <<<"$run"
-    local dumps folder
+  mode_count=$(scripts/render-mode-count.sh "$run_a")
+  spaces=$(printf 'SPACE %.0s' $(seq 2 "$mode_count"))
+  # A name and the keys.
+  local runs=(
+    "modes|$spaces"
+    "texture-settings|F5 F5 F5 F7 F6 TAB F1 $spaces"
+    "objects|F2 $spaces F2 F2 F3 F4 down:520,250 move:600,400 up:600,400 F2 $spaces F8"
+  )
+  for run in "${runs[@]}"; do
+    local name keys key_list frames dumps folder
+    IFS='|' read -r name keys <<<"$run"
+    read -ra key_list <<<"$keys"
+    frames=$((${#key_list[@]} + 1))
     dumps=$(seq -s, 0 $((frames - 1)))
     folder=$out/$name
     rm -rf "$folder"

@@ -2,8 +2,8 @@
 #include "editor/solid_output.h"
 #include "editor/solids.h"
 #include "scene/scene_store.h"
+#include "scene/vector_ops.h"
 #include "scene/wide_maths.h"
-#include "shading/normals.h"
 
 namespace {
 
