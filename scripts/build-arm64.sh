@@ -21,7 +21,7 @@ build=build-arm64
 toolchain=()
 [ -f "$build/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake)
 cmake -S . -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-  -DQUORAVEL_WERROR=ON -DQUORAVEL_BENCH=OFF >/dev/null
+  -DQUORAVEL_WERROR=ON -DQUORAVEL_MICROBENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target quoravel raster_tests scene_tests shading_tests \
   pipeline_tests editor_tests model_tests
 echo "Built $(pwd)/$build/src/app/quoravel"
