@@ -9,7 +9,7 @@ packages=(
   libosmesa6-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils dbus-daemon
+  xvfb xauth xdotool x11-utils xfonts-base dbus-daemon
   lib3ds-dev assimp-utils
   zenity help2man
 )
