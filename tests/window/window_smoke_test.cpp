@@ -1,5 +1,5 @@
-// The program in a real window: it appears with its title and a 900 x 630 client area, SPACE
-// changes the mode name in the text strip, a drag in the profile editor moves a point, and
+// The program in a real window: it appears with its title and a 900 x 630 client area, with no
+// OpenGL library in the process, SPACE changes the mode name in the text strip, a drag in the profile editor moves a point, and
 // ESC ends it with exit code 0, also behind a burst of mouse moves. A window closed or killed
 // from outside ends it with 0 as well; --fps reports the frame rate; a display that is gone
 // ends it at once with a message; a model that cannot be read is reported in SDL's message box,
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -73,6 +74,27 @@ bool shows_text(const std::vector<unsigned long>& strip) {
            std::count(strip.begin(), strip.end(), 0xFFFFFFul) > 0;
 }
 
+// The libraries of an OpenGL driver: the dispatch and window-system glue, EGL, the DRI driver
+// modules and the LLVM that llvmpipe compiles with.
+bool is_gl_library(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name.starts_with("libGL") || name.starts_with("libEGL") || name.starts_with("libOpenGL") ||
+           name.starts_with("libLLVM") || name.find("_dri.so") != std::string::npos;
+}
+
+// The files mapped into a running process, each once.
+std::vector<std::string> mapped_files(int pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> files;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path == std::string::npos) continue;
+        const std::string file = line.substr(path);
+        if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+    return files;
+}
+
 }  // namespace
 
 // The program started in a window of its own on the test's display.
@@ -114,6 +136,10 @@ TEST_F(ProgramWindow, AppearsAnswersSpaceAndEndsOnEscape) {
     std::vector<unsigned long> before;
     ASSERT_TRUE(eventually(20, [&] { return shows_text(before = strip_pixels(display, *window)); }))
         << "the mode name never appeared";
+    // Presenting frames copies them to the window without a GPU interface.
+    const std::vector<std::string> files = mapped_files(started.pid);
+    EXPECT_FALSE(files.empty());
+    for (const std::string& file : files) EXPECT_FALSE(is_gl_library(file)) << file;
 
     const std::string id = std::to_string(*window);
     run_child_program("xdotool", {"windowfocus", "--sync", id}, folder.path());
