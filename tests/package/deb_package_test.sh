@@ -38,7 +38,7 @@ done
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/quoravel usr/share/man/man1/quoravel.1 usr/share/applications/quoravel.desktop \
+for file in usr/bin/quoravel usr/lib/quoravel/quoravel-window.so usr/share/man/man1/quoravel.1 usr/share/applications/quoravel.desktop \
             usr/share/mime/packages/quoravel.xml usr/share/icons/hicolor/scalable/apps/quoravel.svg; do
   [ -s "$root/$file" ] || fail "the package holds no $file"
 done
