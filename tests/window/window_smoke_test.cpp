@@ -3,10 +3,11 @@
 // ESC ends it with exit code 0, also behind a burst of mouse moves. A window closed or killed
 // from outside ends it with 0 as well; --fps reports the frame rate; a display that is gone
 // ends it at once with a message; a model that cannot be read is reported in SDL's message box,
-// or on standard error where the server cannot show one.
+// or on standard error where the server cannot show one. The window carries the installed icon.
 #include <regex.h>
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -157,6 +158,45 @@ TEST_F(ProgramWindow, AppearsAnswersSpaceAndEndsOnEscape) {
 
 namespace {
 
+// The window's _NET_WM_ICON: width, height, then the pixels as 0xAARRGGBB, one per long.
+std::vector<unsigned long> window_icon(Display* display, ::Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &left,
+                           &data) != Success ||
+        data == nullptr) {
+        return {};
+    }
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    std::vector<unsigned long> values(longs, longs + count);
+    XFree(data);
+    return values;
+}
+
+}  // namespace
+
+// The installed icon, desktop/quoravel.svg, at 32 x 32: black corners rounded off, the white bar
+// along its foot.
+TEST_F(ProgramWindow, ShowsTheInstalledIcon) {
+    start({sample_model.string()});
+    const std::vector<unsigned long> icon = window_icon(display, *window);
+    ASSERT_EQ(icon.size(), 2u + 32 * 32);
+    EXPECT_EQ(icon[0], 32u);
+    EXPECT_EQ(icon[1], 32u);
+    const auto pixel = [&](int x, int y) { return icon[2 + y * 32 + x] & 0xFFFFFFFFul; };
+    EXPECT_EQ(pixel(0, 0), 0x00000000u);
+    EXPECT_EQ(pixel(4, 4), 0xFF000000u);
+    EXPECT_EQ(pixel(16, 28), 0xFFFFFFFFu);
+    run_child_program("xdotool", {"windowclose", std::to_string(*window)}, folder.path());
+    EXPECT_EQ(finish_child_program(started, 20).exit_code, 0);
+}
+
+namespace {
+
 // The 400 x 400 editor panel at (500, 230).
 std::vector<unsigned long> panel_pixels(Display* display, ::Window window) {
     return client_pixels(display, window, 500, 230, 400, 400);
@@ -218,11 +258,15 @@ TEST(ProgramWithoutWindow, AStaleDisplaySaysSoAndEndsWithOneAtOnce) {
     }
     ScratchFolder folder;
     const StartedChildProgram started = start_child_program(
-        "env", {"-u", "WAYLAND_DISPLAY", std::string("DISPLAY=") + stale_display, program.string(), sample_model.string()},
+        "env",
+        {"-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", std::string("DISPLAY=") + stale_display, program.string(),
+         sample_model.string()},
         folder.path());
     // The limit only tells a quick refusal from a run without a window that never ends.
     const ChildProgramRun ended = finish_child_program(started, 1);
     EXPECT_EQ(ended.exit_code, 1) << ended.err;
+    // Ours is the first word on standard error, with nothing of the window system's before it.
+    EXPECT_TRUE(ended.err.starts_with("quoravel: cannot open the window: ")) << ended.err;
     EXPECT_NE(ended.err.find(std::string("DISPLAY is \"") + stale_display + "\""), std::string::npos) << ended.err;
     EXPECT_NE(ended.err.find("quoravel --headless MODEL"), std::string::npos) << ended.err;
 }

@@ -14,6 +14,7 @@
 #include "platform/file_dialog/model_file_dialog.h"
 #include "platform/sdl/message_queue.h"
 #include "platform/sdl/sdl_event_translation.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -49,6 +50,35 @@ int on_x_connection_lost(Display* /*display*/) {
     std::_Exit(0);
 }
 
+// The installed icon (desktop/quoravel.svg) in pixels, for the title bar and the task list.
+void set_window_icon(SDL_Window* window) {
+    constexpr int pitch = window_icon_size * static_cast<int>(sizeof(std::uint32_t));
+    // SDL only reads the pixels: it copies them into the window's icon property.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(window_icon_pixels),
+                                                           window_icon_size, window_icon_size, 32, pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;  // the window manager's own icon then stands in
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// libwayland, asked for a compositor where XDG_RUNTIME_DIR is not set, prints its own error
+// line before the program can say anything. Without that folder or an absolute WAYLAND_DISPLAY
+// no compositor's socket can be named, so SDL is asked to try its other video drivers only.
+void leave_out_unreachable_wayland() {
+    const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr || (wayland_display != nullptr && wayland_display[0] == '/')) {
+        return;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if (driver == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 void watch_x11_window(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -74,6 +104,7 @@ SdlPlatformOpening open_sdl_platform() {
     // texture of an OpenGL driver, which loads the driver and its rendering threads for a
     // copy, and whose swap is not safe on a window that another client has just destroyed.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    leave_out_unreachable_wayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return {nullptr, std::string("cannot start the video system: ") + SDL_GetError()};
     }
@@ -93,6 +124,7 @@ SdlPlatformOpening open_sdl_platform() {
     if (p->surface_ == nullptr) {
         return {nullptr, std::string("cannot create the window: ") + SDL_GetError()};
     }
+    set_window_icon(p->window_);
     watch_x11_window(p->window_);
     p->keep_image_in_surface();
     p->present();
