@@ -156,6 +156,10 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::present() {
+    // SDL lets the surface go only when the window's size changes, which for this fixed-size
+    // window only another client can force; its pixels stay allocated until the next
+    // SDL_GetWindowSurface, which is never called again, so the image keeps drawing into live
+    // memory and only the picture on screen stops changing.
     if (!image_in_surface_) {
         SDL_ConvertPixels(client_width, client_height, SDL_PIXELFORMAT_RGB888, client_image().pixels().data(),
                           client_width * static_cast<int>(sizeof(std::uint32_t)), surface_->format->format,
