@@ -2,7 +2,7 @@
 # Builds the fuzzing harnesses with clang in build-fuzz/ and runs them one after another for
 # SECONDS seconds in all (default 120), shared evenly: the 3DS reader, the ASC reader and the
 # whole pipeline from file bytes to one frame in every render mode. The corpora are seeded from
-# the shared model collection (when there is one), tests/data, samples/ and the committed
+# the shared model collection (when QUORAVEL_SHARED_DIR names one), tests/data, samples/ and the committed
 # seeds; the 3DS reader also gets two generated files that fill the mesh to just below its
 # limit of 65,535 vertices and faces. A crash or a timeout leaves its input in
 # build-fuzz/crashes/ and fails the script; turn it into a small file under
@@ -16,7 +16,7 @@ harnesses=(read_3ds read_asc pipeline)
 each=$((seconds / ${#harnesses[@]}))
 [ "$each" -ge 1 ] || each=1
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DQUORAVEL_FUZZ=ON -DQUORAVEL_BENCH=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$build" -DQUORAVEL_FUZZ=ON -DQUORAVEL_MICROBENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target "${harnesses[@]/#/fuzz_}" make_large_seeds -j"$(nproc)"
 
@@ -31,7 +31,8 @@ seed_corpus() {
   done
 }
 
-shared=../shared/models
+# The shared model collection, where QUORAVEL_SHARED_DIR names a shared folder.
+shared=${QUORAVEL_SHARED_DIR:+$QUORAVEL_SHARED_DIR/models}
 seed_corpus "$build/corpus-read_3ds" '*.3ds' "$shared" tests/data samples tests/fuzz/corpus/3ds tests/fuzz/regressions
 seed_corpus "$build/corpus-read_asc" '*.asc' "$shared" tests/data samples tests/fuzz/corpus/asc tests/fuzz/regressions
 chmod -R u+w "$build/corpus-read_3ds" "$build/corpus-read_asc"

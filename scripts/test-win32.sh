@@ -48,15 +48,18 @@ cmake --build "$linux_build" --target quoravel -j"$(nproc)" >/dev/null
 linux_program=$(realpath "$linux_build/src/app/quoravel")
 model=$(realpath samples/torus_knot.3ds)
 
-# The runs whose dumps are compared: a name, the iterations, the keys. Each dumps the colour
-# buffer (and the editor panel) of every iteration: every render mode on the sample model, on it
-# again under the other texture projections, texture, height field, lights and the trail, and
-# on the logo and the tube after a drag in the editor, whose export (F8) is compared as well.
-spaces=$(printf 'SPACE %.0s' $(seq 1 13))
+# The runs whose dumps are compared: a name and the keys, one taken per iteration, and one
+# iteration more after the last. Each dumps the colour buffer (and the editor panel) of every
+# iteration: every render mode on the sample model, on it again under the other texture
+# projections, texture, height field, lights and the trail, and on the logo and the tube after
+# a drag in the editor, whose export (F8) is compared as well. SPACE steps through the modes
+# as many times as the program's --help counts them.
+mode_count=$(scripts/render-mode-count.sh "$linux_program")
+spaces=$(printf 'SPACE %.0s' $(seq 2 "$mode_count"))
 runs=(
-  "modes|14|$spaces"
-  "texture-settings|21|F5 F5 F5 F7 F6 TAB F1 $spaces"
-  "objects|37|F2 $spaces F2 F2 F3 F4 down:520,250 move:600,400 up:600,400 F2 $spaces F8"
+  "modes|$spaces"
+  "texture-settings|F5 F5 F5 F7 F6 TAB F1 $spaces"
+  "objects|F2 $spaces F2 F2 F3 F4 down:520,250 move:600,400 up:600,400 F2 $spaces F8"
 )
 
 # Runs the command, for at most the seconds given, on a virtual X server of its own. The Linux
@@ -99,7 +102,9 @@ for target in "${targets[@]}"; do
 
   echo "== $target: headless frames against the Linux build"
   for run in "${runs[@]}"; do
-    IFS='|' read -r name frames keys <<<"$run"
+    IFS='|' read -r name keys <<<"$run"
+    read -ra key_list <<<"$keys"
+    frames=$((${#key_list[@]} + 1))
     dumps=$(seq -s, 0 $((frames - 1)))
     out=$build/frame-runs/$name
     rm -rf "$out"

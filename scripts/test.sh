@@ -10,7 +10,7 @@ cmake -S . -B build -DQUORAVEL_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DQUORAVEL_SANITIZE=ON -DQUORAVEL_WERROR=ON -DQUORAVEL_BENCH=OFF
+cmake -S . -B build-asan -DQUORAVEL_SANITIZE=ON -DQUORAVEL_WERROR=ON -DQUORAVEL_MICROBENCH=OFF
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 

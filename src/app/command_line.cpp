@@ -6,10 +6,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "app/decimal_number.h"
+#include "scene/settings.h"
 
 namespace {
 
@@ -85,27 +87,30 @@ public:
     }
 };
 
-constexpr const char* help_footer =
-    "Keys in the window:\n"
-    "  SPACE             next render mode (14 modes, the name is shown at the top)\n"
-    "  TAB               three new random lights\n"
-    "  F1                trail effect on or off\n"
-    "  F2                next object: the file, logo, tetrahedron, lathe, tube\n"
-    "  F3, keypad +      zoom in\n"
-    "  F4, keypad -      zoom out\n"
-    "  F5                next texture projection\n"
-    "  F6                bump height field: random noise or the texture's grey\n"
-    "  F7                texture: stripes or the logo wireframe\n"
-    "  F8                export the mesh as object.asc and object.3ds\n"
-    "  F9                save the window as quoravel-NNNN.png\n"
-    "  ESC               quit\n"
-    "  mouse             with the lathe or tube (F2 three or four times), drag the\n"
-    "                    markers of the profile editor with the left button\n"
-    "\n"
-    "Headless: the same start-up and main loop into memory, for --frames iterations;\n"
-    "the --keys events are queued before the first frame, one taken per iteration.\n"
-    "Exit codes: 0 success, 1 failure (a model that cannot be read, no window, a dump\n"
-    "that cannot be written), 2 a command line it cannot use.\n";
+// The number of modes comes from the mode table; scripts/render-mode-count.sh reads it here.
+std::string help_footer() {
+    return "Keys in the window:\n"
+           "  SPACE             next render mode (" + std::to_string(render_mode_count) +
+           " modes, the name is shown at the top)\n"
+           "  TAB               three new random lights\n"
+           "  F1                trail effect on or off\n"
+           "  F2                next object: the file, logo, tetrahedron, lathe, tube\n"
+           "  F3, keypad +      zoom in\n"
+           "  F4, keypad -      zoom out\n"
+           "  F5                next texture projection\n"
+           "  F6                bump height field: random noise or the texture's grey\n"
+           "  F7                texture: stripes or the logo wireframe\n"
+           "  F8                export the mesh as object.asc and object.3ds\n"
+           "  F9                save the window as quoravel-NNNN.png\n"
+           "  ESC               quit\n"
+           "  mouse             with the lathe or tube (F2 three or four times), drag the\n"
+           "                    markers of the profile editor with the left button\n"
+           "\n"
+           "Headless: the same start-up and main loop into memory, for --frames iterations;\n"
+           "the --keys events are queued before the first frame, one taken per iteration.\n"
+           "Exit codes: 0 success, 1 failure (a model that cannot be read, no window, a dump\n"
+           "that cannot be written), 2 a command line it cannot use.\n";
+}
 
 std::string failure_text(const CLI::App* /*app*/, const CLI::Error& error) {
     return std::string("quoravel: ") + error.what() + "\nRun quoravel --help for the options and keys.\n";
@@ -120,7 +125,7 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     // One command line on every platform: on Windows CLI11 would otherwise take "/x" for an
     // option, and with it every absolute path that Wine passes on from a Linux shell.
     app.allow_windows_style_options(false);
-    app.footer(help_footer);
+    app.footer(help_footer());
     app.failure_message(failure_text);
     app.set_version_flag("--version", version_text, "print the version and exit");
 
@@ -165,7 +170,8 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     std::string sheet_seed;
     std::string sheet_frame;
     std::string sheet_out = "sheet.png";
-    auto* sheet = app.add_subcommand("sheet", "save the window pictures of all 14 render modes at one frame as one PNG grid");
+    auto* sheet = app.add_subcommand("sheet", "save the window pictures of all " + std::to_string(render_mode_count) +
+                                                  " render modes at one frame as one PNG grid");
     sheet->add_option("MODEL", sheet_model, "3DS or ASC mesh file")->required();
     auto* sheet_frame_option =
         sheet->add_option("--frame", sheet_frame, "the iteration pictured in every mode (default 0)")->type_name("N");

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/files/write_file.h"
+
 namespace {
 
 std::string numbered_name(const char* prefix, std::uint64_t iteration, const char* extension) {
@@ -25,4 +27,8 @@ std::vector<std::uint8_t> bgra_bytes(const std::uint32_t* pixels, int pixel_coun
         for (int b = 0; b < 4; ++b) bytes[i * 4 + b] = static_cast<std::uint8_t>(pixels[i] >> (8 * b));
     }
     return bytes;
+}
+
+int write_bgra_pixels(const std::filesystem::path& path, const std::uint32_t* pixels, int pixel_count) {
+    return write_file(path, bgra_bytes(pixels, pixel_count));
 }

@@ -1,23 +1,32 @@
 #include "app/main_loop.h"
 
-
-#include "scene/scene_store.h"
-#include "app/present_view.h"
+#include "app/frame_step.h"
 #include "app/window_proc.h"
-#include "pipeline/render_frame.h"
-#include "pipeline/render_modes.h"
+
+namespace {
+
+// The observer's frame marks, told with the iteration they belong to.
+class IterationMarks final : public FrameStepWatcher {
+public:
+    IterationMarks(LoopObserver& observer, std::uint64_t iteration)
+        : observer_(observer), iteration_(iteration) {}
+    void frame_drawn(const SceneStore& store) override {
+        observer_.frame_rendered(iteration_, store);
+    }
+    void frame_presented() override { observer_.frame_presented(iteration_); }
+
+private:
+    LoopObserver& observer_;
+    std::uint64_t iteration_;
+};
+
+}  // namespace
 
 int main_loop(SceneStore& store, Platform& platform, LoopObserver& observer,
               FrameThreads& threads) {
     for (std::uint64_t iteration = 0; observer.may_start(iteration); ++iteration) {
-        render_frame(store, threads);
-        observer.frame_rendered(iteration, store);
-        store.frame_counter = (store.frame_counter + 1) % 256;
-
-        present_view(store, platform);
-        platform.text_out(10, 10, render_mode_name(store.render_mode));
-        platform.present();
-        observer.frame_presented(iteration);
+        IterationMarks marks(observer, iteration);
+        frame_step(store, threads, platform, marks);
         platform.sleep_ms(2);
 
         // At most one message per frame: held keys and mouse movement queue up and are
@@ -25,7 +34,7 @@ int main_loop(SceneStore& store, Platform& platform, LoopObserver& observer,
         if (platform.peek_message()) {
             Message message = platform.get_message();
             if (message.kind == MessageKind::quit) return message.exit_code;
-            window_proc(store, platform, message);
+            window_proc(store, platform, threads, message);
             observer.message_handled(message, store);
         }
     }

@@ -1,4 +1,5 @@
-// The frame loop: draw, present, write the mode name, sleep, handle at most one message.
+// The frame loop: one frame step (draw, present, write the mode name), sleep, handle at most
+// one message.
 #pragma once
 
 #include <cstdint>

@@ -64,7 +64,8 @@ int run_sheet(const RunOptions& options) {
             return run_failed;
         }
         for (int press = 0; press < mode; ++press) {
-            window_proc(*store, platform, Message{.kind = MessageKind::key_down, .key = vk_space});
+            window_proc(*store, platform, threads,
+                        Message{.kind = MessageKind::key_down, .key = vk_space});
         }
         CellCapture capture(options.sheet_frame, platform, cell_of(sheet, mode));
         main_loop(*store, platform, capture, threads);

@@ -26,7 +26,8 @@ void present_view(SceneStore& store, Platform& platform) {
     }
     platform.stretch_image(store.color_buffer, view_width, view_height, view_source,
                            editor_view_destination);
-    // Every frame, whether or not a point moved.
+    // Every frame, whether or not a point moved; the geometry it paints was refreshed where
+    // the points moved.
     draw_editor_panel(store);
     platform.stretch_image(store.panel_buffer, panel_size, panel_size, panel_rect, panel_destination);
 }

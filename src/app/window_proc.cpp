@@ -1,13 +1,13 @@
 #include "app/window_proc.h"
 
 #include "app/screenshot.h"
-#include "scene/scene_store.h"
+#include "app/write_exports.h"
 #include "editor/editor_mouse.h"
-#include "editor/editor_panel.h"
 #include "editor/solids.h"
 #include "model/builtin_objects.h"
 #include "model/model_file.h"
-#include "model/model_writers.h"
+#include "pipeline/threaded_preparation.h"
+#include "scene/scene_store.h"
 #include "shading/height_map.h"
 #include "shading/lights.h"
 #include "shading/scene_preparation.h"
@@ -27,13 +27,8 @@ void load_object_source(SceneStore& store) {
             load_tetrahedron_object(store);
             break;
         case ObjectSource::lathe:
-            // The redraw gives the generator fresh curve samples and axis points.
-            draw_editor_panel(store);
-            make_lathe_solid(store);
-            break;
         case ObjectSource::tube:
-            draw_editor_panel(store);
-            make_tube_solid(store);
+            make_editor_solid(store);
             break;
         case ObjectSource::model_file:
             // The bytes kept since start-up, not the file on disk: it may have gone since.
@@ -51,9 +46,9 @@ void next_object_source(SceneStore& store) {
     prepare_new_mesh(store);
 }
 
-void new_lights(SceneStore& store) {
+void new_lights(SceneStore& store, FrameThreads& threads) {
     new_random_lights(store);
-    relight(store);
+    relight(store, threads);
 }
 
 // A cyclic setting byte, one step on.
@@ -70,7 +65,7 @@ void next_texture(SceneStore& store) {
     build_height_map(store);
 }
 
-void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
+void key_down(SceneStore& store, Platform& platform, FrameThreads& threads, std::uint32_t key) {
     switch (key) {
         case vk_space:
             store.render_mode = next_render_mode(store.render_mode);
@@ -78,7 +73,7 @@ void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
             platform.fill_rect(text_strip, 0x000000);
             break;
         case vk_tab:
-            new_lights(store);
+            new_lights(store, threads);
             break;
         case vk_f1:
             store.trail_effect = static_cast<std::uint8_t>(~store.trail_effect);
@@ -122,10 +117,11 @@ void key_down(SceneStore& store, Platform& platform, std::uint32_t key) {
 
 }  // namespace
 
-void window_proc(SceneStore& store, Platform& platform, const Message& message) {
+void window_proc(SceneStore& store, Platform& platform, FrameThreads& threads,
+                 const Message& message) {
     switch (message.kind) {
         case MessageKind::key_down:
-            key_down(store, platform, message.key);
+            key_down(store, platform, threads, message.key);
             break;
         case MessageKind::destroy:
             platform.post_quit_message(0);

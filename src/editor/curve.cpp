@@ -1,8 +1,7 @@
 #include "editor/curve.h"
 
-#include <cmath>
-
 #include "editor/panel_pixels.h"
+#include "scene/rounding.h"
 #include "scene/scene_store.h"
 
 BezierWeights4 bezier_weights4(Lanes t) {
@@ -37,12 +36,15 @@ void evaluate_curve(SceneStore& store, const CurveControls& controls) {
             store.curve_points[store.curve_point_count + k] = {x.value[k], y.value[k], z.value[k]};
         }
         store.curve_point_count += 4;
-        for (int k = 0; k < 4; ++k) {
-            // A sample stays in the hull of its control points, which all lie on the panel.
-            const long xi = std::lrint(x.value[k]);
-            const long yi = std::lrint(y.value[k]);
-            store.panel_buffer[yi * panel_size + xi] = curve_pixel;
-        }
         t = t + increment;
+    }
+}
+
+void draw_curve_samples(SceneStore& store) {
+    for (std::uint32_t i = 0; i < store.curve_point_count; ++i) {
+        // A sample stays in the hull of its control points, which all lie on the panel.
+        const std::int32_t xi = round_to_int32(store.curve_points[i].x);
+        const std::int32_t yi = round_to_int32(store.curve_points[i].y);
+        store.panel_buffer[yi * panel_size + xi] = curve_pixel;
     }
 }

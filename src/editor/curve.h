@@ -31,6 +31,9 @@ struct CurveControls {
 BezierWeights4 bezier_weights4(Lanes t);
 Points4 bezier_points4(const BezierWeights4& w, const CurveControls& c);
 
-// Appends the 16 samples at t = 1/16 to 1 to curve_points and paints each sample's nearest
-// pixel of panel_buffer white with pick id 0.
+// Appends the 16 samples at t = 1/16 to 1 to curve_points.
 void evaluate_curve(SceneStore& store, const CurveControls& controls);
+
+// Paints the nearest pixel of panel_buffer of each of the curve_point_count samples white with
+// pick id 0.
+void draw_curve_samples(SceneStore& store);

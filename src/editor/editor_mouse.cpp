@@ -1,6 +1,5 @@
 #include "editor/editor_mouse.h"
 
-#include "editor/editor_panel.h"
 #include "editor/panel_pixels.h"
 #include "editor/solids.h"
 #include "scene/scene_store.h"
@@ -55,12 +54,7 @@ void drag_panel_point(SceneStore& store, std::int16_t x, std::int16_t y) {
     if (!editor_shown(store) || store.drag_active == 0 || !p.inside) return;
     PanelPoint& point = dragged_point(store);
     point = {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y)};
-    draw_editor_panel(store);
-    if (store.object_source == ObjectSource::tube) {
-        make_tube_solid(store);
-    } else {
-        make_lathe_solid(store);
-    }
+    make_editor_solid(store);
 }
 
 void release_panel_point(SceneStore& store) { store.drag_active = 0; }

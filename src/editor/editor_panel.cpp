@@ -4,16 +4,16 @@
 
 #include "editor/curve.h"
 #include "editor/panel_pixels.h"
-#include "raster/simple_line.h"
+#include "raster/modes/draw_line.h"
+#include "scene/random.h"
 #include "scene/scene_store.h"
-#include "shading/random.h"
 
 namespace {
 
 Vector3 panel_vector(PanelPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y), 0.0f}; }
 
 void panel_line(SceneStore& store, PanelPoint from, PanelPoint to) {
-    draw_line(store.line_target, store.line_row_width, from.x, from.y, to.x, to.y);
+    draw_line({store.panel_buffer, panel_size}, from.x, from.y, to.x, to.y);
 }
 
 void draw_lines(SceneStore& store) {
@@ -45,28 +45,24 @@ void draw_marker(SceneStore& store, PanelPoint point, std::uint8_t pick_id) {
     }
 }
 
-void draw_editor_panel(SceneStore& store) {
-    std::fill_n(store.panel_buffer, panel_pixels, background_pixel);
-    store.curve_point_count = 0;
+void refresh_panel_geometry(SceneStore& store) {
     store.axis_start = panel_vector(store.axis_points[0]);
     store.axis_end = panel_vector(store.axis_points[1]);
-    draw_marker(store, store.axis_points[0], first_axis_pick_id);
-    draw_marker(store, store.axis_points[1], second_axis_pick_id);
-
-    std::uint32_t* const kept_target = store.line_target;
-    const std::uint32_t kept_row_width = store.line_row_width;
-    store.line_target = store.panel_buffer;
-    store.line_row_width = panel_size;
-    draw_lines(store);
-    store.line_target = kept_target;
-    store.line_row_width = kept_row_width;
-
-    for (int i = 0; i < control_point_count; ++i) {
-        draw_marker(store, store.control_points[i], static_cast<std::uint8_t>(i));
-    }
+    store.curve_point_count = 0;
     for (int first = 0; first < control_point_count; first += 4) {
         const PanelPoint* c = store.control_points + first;
         evaluate_curve(store, {panel_vector(c[0]), panel_vector(c[1]), panel_vector(c[2]),
                                panel_vector(c[3])});
     }
+}
+
+void draw_editor_panel(SceneStore& store) {
+    std::fill_n(store.panel_buffer, panel_pixels, background_pixel);
+    draw_marker(store, store.axis_points[0], first_axis_pick_id);
+    draw_marker(store, store.axis_points[1], second_axis_pick_id);
+    draw_lines(store);
+    for (int i = 0; i < control_point_count; ++i) {
+        draw_marker(store, store.control_points[i], static_cast<std::uint8_t>(i));
+    }
+    draw_curve_samples(store);
 }

@@ -1,6 +1,6 @@
 // The two meshes made from the editor's 48 curve samples. Both read curve_points, axis_start
-// and axis_end as the last panel redraw left them, replace the model, and rebuild what
-// depends on the mesh.
+// and axis_end as the last refresh of the panel's geometry left them, replace the model, and
+// rebuild what depends on the mesh.
 #pragma once
 
 struct SceneStore;
@@ -16,3 +16,7 @@ void make_lathe_solid(SceneStore& store);
 
 // A ring of 16 points around each curve sample, radius the distance of the two axis points.
 void make_tube_solid(SceneStore& store);
+
+// The solid of the current source (the lathe or the tube) made afresh from the editor's
+// points: the panel's geometry refreshed and painted, then the model replaced.
+void make_editor_solid(SceneStore& store);

@@ -4,7 +4,7 @@
 #include "editor/solid_output.h"
 #include "editor/solids.h"
 #include "scene/scene_store.h"
-#include "shading/normals.h"
+#include "scene/vector_ops.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The 3DS chunk file of the mesh: one object with an empty name holding one triangle mesh.
 #include <cstring>
 
-#include "scene/scene_store.h"
+#include "model/3ds_chunk_ids.h"
 #include "model/model_writers.h"
+#include "scene/scene_store.h"
 
 namespace {
 
@@ -44,19 +45,19 @@ std::vector<std::uint8_t> build_3ds_file(const SceneStore& store) {
     // Every chunk is the last of its parent, so each length runs from its id to the end of
     // the file.
     LittleEndianBytes out(41 + records);
-    out.chunk_header(0x4D4D, 41 + records);
-    out.chunk_header(0x3D3D, 35 + records);
-    out.chunk_header(0x4000, 29 + records);
+    out.chunk_header(main_chunk, 41 + records);
+    out.chunk_header(editor_chunk, 35 + records);
+    out.chunk_header(object_chunk, 29 + records);
     out.byte(0);  // the empty object name is its terminating zero alone
-    out.chunk_header(0x4100, 22 + records);
-    out.chunk_header(0x4110, 8 + 12 * v);
+    out.chunk_header(mesh_chunk, 22 + records);
+    out.chunk_header(vertex_list_chunk, 8 + 12 * v);
     out.word(static_cast<std::uint16_t>(v));
     for (std::uint32_t i = 0; i < v; ++i) {
         out.single(store.model_vertices[i].x);
         out.single(store.model_vertices[i].y);
         out.single(store.model_vertices[i].z);
     }
-    out.chunk_header(0x4120, 8 + 8 * f);
+    out.chunk_header(face_list_chunk, 8 + 8 * f);
     out.word(static_cast<std::uint16_t>(f));
     for (std::uint32_t i = 0; i < f; ++i) {
         out.word(store.faces[i].a);

@@ -1,65 +1,22 @@
-// The whole model file in memory, through the POSIX calls, and the choice of its reader by the
-// first two bytes.
+// The mesh from the kept bytes of the model file, by the reader of its kind.
 #include "model/model_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <new>
 #include <utility>
-#include <vector>
 
 #include "model/model_kind.h"
+#include "model/read_3ds.h"
+#include "model/read_asc.h"
 #include "scene/scene_store.h"
 
-namespace {
-
-// The store counts the file's bytes in 32 bits.
-constexpr std::uint64_t size_limit = std::uint64_t{1} << 32;
-
-// A single read() may return less than asked: Linux hands out at most about 2 GiB per call.
-bool read_exactly(int fd, std::uint8_t* into, std::size_t size) {
-    while (size > 0) {
-        const ssize_t got = ::read(fd, into, size);
-        if (got < 0 && errno == EINTR) continue;
-        // Nothing more while bytes are still missing: the file shrank since it was measured.
-        if (got <= 0) return false;
-        into += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-// Only a regular file has a size to take in one block. A FIFO, a device or a folder is refused
-// before its first read, so none of them can hold the program up or feed it without end.
-bool read_regular_file(int fd, std::vector<std::uint8_t>& bytes) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    const auto size = static_cast<std::uint64_t>(status.st_size);
-    if (size >= size_limit) return false;
-    try {
-        bytes.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-        // A file too large for memory is a read failure, not an end of the program.
-        return false;
-    }
-    return read_exactly(fd, bytes.data(), bytes.size());
-}
-
-}  // namespace
-
-bool load_model_file(SceneStore& store, const std::string& path) {
-    // Without O_NONBLOCK the open of a FIFO would wait for a writer; regular files ignore it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::vector<std::uint8_t> bytes;
-    const bool complete = read_regular_file(fd, bytes);
-    ::close(fd);
-    if (!complete) return false;
+void keep_model_file(SceneStore& store, std::vector<std::uint8_t> bytes) {
     store.model_file_kind = model_kind(bytes);
     store.model_file_data = std::move(bytes);
-    return true;
+}
+
+void read_model_file(SceneStore& store) {
+    if (store.model_file_kind == ModelKind::three_ds) {
+        read_3ds(store.model_file_data, store);
+    } else {
+        read_asc(store.model_file_data, store);
+    }
 }

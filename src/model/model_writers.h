@@ -10,8 +10,3 @@ struct SceneStore;
 // The bytes of each file, built from the mesh of the store.
 std::string build_asc_text(const SceneStore& store);
 std::vector<std::uint8_t> build_3ds_file(const SceneStore& store);
-
-// Writes "object.asc" and "object.3ds" into the current folder, replacing both or neither: a
-// failure leaves the previous pair in place and reports one line per file on standard error; a
-// success prints one line naming both files by their full paths on standard output.
-void write_exports(const SceneStore& store);

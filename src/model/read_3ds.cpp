@@ -17,16 +17,10 @@
 #include <cstring>
 #include <optional>
 
+#include "model/3ds_chunk_ids.h"
 #include "scene/scene_store.h"
 
 namespace {
-
-constexpr std::uint16_t main_chunk = 0x4D4D;
-constexpr std::uint16_t editor_chunk = 0x3D3D;
-constexpr std::uint16_t object_chunk = 0x4000;
-constexpr std::uint16_t mesh_chunk = 0x4100;
-constexpr std::uint16_t vertex_list_chunk = 0x4110;
-constexpr std::uint16_t face_list_chunk = 0x4120;
 
 constexpr std::size_t header_bytes = 6;
 constexpr std::size_t list_start = header_bytes + 2;  // header, then the 16-bit count

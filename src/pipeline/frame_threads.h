@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "raster/row_band.h"
+#include "raster/scan/row_band.h"
 
 // The share of part index of count parts in items elements: elements first to end - 1.
 struct IndexRange {

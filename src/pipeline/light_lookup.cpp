@@ -1,8 +1,8 @@
 // Light map look-ups of corners and faces.
 #include "pipeline/light_lookup.h"
 
+#include "scene/rounding.h"
 #include "scene/scene_store.h"
-#include "pipeline/projection.h"
 
 namespace {
 

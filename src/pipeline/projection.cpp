@@ -1,19 +1,8 @@
 // Projection of rotated vertices to screen positions and depths.
 #include "pipeline/projection.h"
 
-#include <emmintrin.h>
-
+#include "scene/rounding.h"
 #include "scene/scene_store.h"
-
-std::int16_t round_to_int16(double value) {
-    // The conversion follows the default rounding mode, nearest with halves to even, and
-    // gives 0x80000000 for NaN and for values beyond 32 bits, which the range test rejects.
-    const std::int32_t rounded = _mm_cvtsd_si32(_mm_set_sd(value));
-    if (rounded < -32768 || rounded > 32767) {
-        return -32768;
-    }
-    return static_cast<std::int16_t>(rounded);
-}
 
 namespace {
 

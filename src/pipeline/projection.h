@@ -5,10 +5,6 @@
 
 #include "scene/scene_types.h"
 
-// Rounds to nearest with halves to even; anything outside -32,768 to 32,767, and NaN, becomes
-// -32,768, which the rasterizers reject or clip.
-std::int16_t round_to_int16(double value);
-
 // (x x scale + 450, y x scale + 300), rounded.
 ScreenPoint project_screen(const Vector3& p, float scale);
 // z x scale + 1000, rounded to a signed 16-bit depth.

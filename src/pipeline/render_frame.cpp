@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <bit>
 
-#include "scene/scene_store.h"
 #include "pipeline/draw_faces.h"
 #include "pipeline/fade_color_buffer.h"
 #include "pipeline/frame_rotation.h"
 #include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
 #include "pipeline/vertex_projection.h"
-#include "raster/fixed_point.h"
-#include "raster/simd_helpers.h"
+#include "raster/scan/fixed_point.h"
+#include "raster/scan/simd_helpers.h"
+#include "scene/scene_store.h"
 
 void clear_frame_buffers(SceneStore& store, FrameThreads& threads) {
     // The fade reads this pass's results above and to the left of every group, so it runs as
@@ -47,10 +47,18 @@ void transform_frame_vertices(SceneStore& store, FrameThreads& threads) {
     });
 }
 
-void render_frame(SceneStore& store, FrameThreads& threads) {
+void render_frame(SceneStore& store, FrameThreads& threads, RenderStageWatcher& watcher) {
     clear_frame_buffers(store, threads);
+    watcher.stage_ended(RenderStage::buffers_cleared);
     transform_frame_vertices(store, threads);
+    watcher.stage_ended(RenderStage::vertices_transformed);
     draw_faces(store, threads);
+    watcher.stage_ended(RenderStage::faces_drawn);
+}
+
+void render_frame(SceneStore& store, FrameThreads& threads) {
+    RenderStageWatcher no_watcher;
+    render_frame(store, threads, no_watcher);
 }
 
 void render_frame(SceneStore& store) {

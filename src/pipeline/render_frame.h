@@ -2,6 +2,8 @@
 // render mode.
 #pragma once
 
+#include <cstdint>
+
 class FrameThreads;
 struct SceneStore;
 
@@ -13,6 +15,19 @@ void clear_frame_buffers(SceneStore& store, FrameThreads& threads);
 // projection and look-ups of every vertex that the current mode's corners read.
 void transform_frame_vertices(SceneStore& store, FrameThreads& threads);
 
+// The three stages in order, as render_frame runs them.
+enum class RenderStage : std::uint8_t { buffers_cleared, vertices_transformed, faces_drawn };
+
+// Told the end of each stage as it comes; the bench times the stages by it. The plain watcher
+// is told and does nothing.
+class RenderStageWatcher {
+public:
+    virtual ~RenderStageWatcher() = default;
+    virtual void stage_ended(RenderStage /*stage*/) {}
+};
+
+void render_frame(SceneStore& store, FrameThreads& threads, RenderStageWatcher& watcher);
+// The same frame with no one told of its stages.
 void render_frame(SceneStore& store, FrameThreads& threads);
 // The same frame on the calling thread alone.
 void render_frame(SceneStore& store);

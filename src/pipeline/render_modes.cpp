@@ -4,19 +4,19 @@
 // only the values its rasterizer takes.
 #include "pipeline/render_modes.h"
 
-#include "scene/scene_store.h"
 #include "pipeline/light_lookup.h"
-#include "raster/bump_texture_triangle.h"
-#include "raster/bump_triangle.h"
-#include "raster/double_texture_triangle.h"
-#include "raster/flat_triangle.h"
-#include "raster/float_depth_triangle.h"
-#include "raster/gouraud_line.h"
-#include "raster/gouraud_texture_triangle.h"
-#include "raster/gouraud_triangle.h"
-#include "raster/mapped_line.h"
-#include "raster/mapped_triangle.h"
-#include "raster/simple_line.h"
+#include "raster/modes/bump_texture_triangle.h"
+#include "raster/modes/bump_triangle.h"
+#include "raster/modes/double_texture_triangle.h"
+#include "raster/modes/draw_line.h"
+#include "raster/modes/flat_triangle.h"
+#include "raster/modes/float_depth_triangle.h"
+#include "raster/modes/gouraud_line.h"
+#include "raster/modes/gouraud_texture_triangle.h"
+#include "raster/modes/gouraud_triangle.h"
+#include "raster/modes/mapped_line.h"
+#include "raster/modes/mapped_triangle.h"
+#include "scene/scene_store.h"
 
 namespace {
 
@@ -150,12 +150,12 @@ void draw_float_depth_face(SceneStore& store, const Face& face, RowBand band) {
 }
 
 // The plain line drawer does not clip, so a line is drawn only when both of its ends lie in
-// the view; it goes to the current line target, which is the view between other users.
+// the view.
 void draw_plain_edge(SceneStore& store, const Face& face, RowBand band) {
     const ScreenPoint p0 = store.screen_points[face.a];
     const ScreenPoint p1 = store.screen_points[face.b];
     if (inside_view(p0) && inside_view(p1)) {
-        draw_line(store.line_target, store.line_row_width, p0.x, p0.y, p1.x, p1.y, band);
+        draw_line({store.color_buffer, view_width}, p0.x, p0.y, p1.x, p1.y, band);
     }
 }
 

@@ -1,11 +1,13 @@
-// The fourteen render modes: each one's name, the value its depth buffer is cleared to, the
-// per-vertex values its corners read and the routine that hands one face to its rasterizer.
+// The render modes, render_mode_count of them: each one's name, the value its depth buffer is
+// cleared to, the per-vertex values its corners read and the routine that hands one face to its
+// rasterizer. The table holds one entry per mode value in order, checked as it compiles, so
+// render_mode_count is its length wherever a text names the number of modes.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "raster/row_band.h"
+#include "raster/scan/row_band.h"
 #include "scene/scene_types.h"
 #include "scene/settings.h"
 

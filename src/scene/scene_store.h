@@ -110,10 +110,6 @@ struct alignas(64) SceneStore {
     std::uint32_t frame_counter = 0;
     ModelKind model_file_kind = ModelKind::three_ds;
     std::uint16_t random_seed = 0;
-    // The one target of the plain line drawer. Between uses it is (color_buffer, 900); a
-    // routine that draws lines elsewhere sets both, draws, and puts the previous pair back.
-    std::uint32_t* line_target = color_buffer;
-    std::uint32_t line_row_width = view_width;
     LightRecord lights[3] = {stored_lights[0], stored_lights[1], stored_lights[2]};
 
     // The whole loaded model file, kept for the run so that F2 can parse it again.

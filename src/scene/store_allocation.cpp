@@ -1,4 +1,6 @@
 // The store's block in 2 MiB pages: aligned to them, and the kernel advised to use them.
+// It is the store's own operator new, so it stays beside the store, on the bottom floor, with its
+// Windows twin: in the platform it would make the store hang on a floor above it.
 #include <sys/mman.h>
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 // The colour of one light at one intensity, shared by both light maps.
-#include <emmintrin.h>
-
+#include "scene/rounding.h"
 #include "shading/light_maps.h"
 
 namespace {
@@ -13,10 +12,8 @@ std::uint32_t channel_value(double s, double p, std::uint16_t diffuse, std::uint
         return 0;
     }
     const double c = (p * specular + s * diffuse + ambient) * specular / total;
-    // The conversion follows the default rounding mode, to nearest with halves to even, like
-    // nearbyint but without a library call: each map build makes it 786,432 times or more.
     // For intensities of 0 to 1, c lies between 0 and the specular weight.
-    return static_cast<std::uint32_t>(_mm_cvtsd_si32(_mm_set_sd(c)));
+    return static_cast<std::uint32_t>(round_to_int32(c));
 }
 
 }  // namespace

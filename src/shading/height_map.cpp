@@ -1,7 +1,7 @@
 #include "shading/height_map.h"
 
+#include "scene/random.h"
 #include "scene/scene_store.h"
-#include "shading/random.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "scene/scene_store.h"
+#include "scene/vector_ops.h"
 #include "shading/channel_max.h"
 #include "shading/light_maps.h"
-#include "shading/normals.h"
 
 void build_light_map(SceneStore& store) { build_light_map_rows(store, 0, map_size); }
 

@@ -9,6 +9,7 @@ struct SceneStore;
 
 // The colour of one light at intensity s (0 to 1): blue + green x 256 + red x 65536.
 std::uint32_t evaluate_light(double s, const LightRecord& light);
+// Each whole map in one pass; start-up and new lights build the same in blocks of rows.
 void build_light_map(SceneStore& store);
 void build_spot_map(SceneStore& store);
 // Rows first_row to end_row - 1 of either map. A cell depends on the lights alone, so the rows

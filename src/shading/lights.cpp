@@ -1,8 +1,8 @@
 // Random light values (TAB) and unit light directions.
+#include "scene/random.h"
 #include "scene/scene_store.h"
+#include "scene/vector_ops.h"
 #include "shading/lights.h"
-#include "shading/normals.h"
-#include "shading/random.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The logo texture: the built-in logo's edges drawn with the plain line drawer.
 #include <algorithm>
-#include <cmath>
 
 #include "model/builtin_objects.h"
-#include "raster/simple_line.h"
+#include "raster/modes/draw_line.h"
+#include "scene/rounding.h"
 #include "scene/scene_store.h"
 #include "shading/normals.h"
 #include "shading/textures.h"
@@ -23,8 +23,7 @@ struct Texel {
 // To nearest with halves to even, then the low nine bits, so that no end point can leave the
 // texture whatever the vertex.
 std::int32_t logo_texel_coordinate(float coordinate) {
-    const double texel = std::nearbyint(logo_texels_per_unit * coordinate + logo_centre);
-    return static_cast<std::int32_t>(texel) & (map_size - 1);
+    return round_to_int32(logo_texels_per_unit * coordinate + logo_centre) & (map_size - 1);
 }
 
 // The view from the front: z is dropped.
@@ -33,7 +32,7 @@ Texel logo_texel(const Vector3& vertex) {
 }
 
 void draw_logo_edge(SceneStore& store, Texel from, Texel to) {
-    draw_line(store.line_target, store.line_row_width, from.u, from.v, to.u, to.v);
+    draw_line({store.texture, map_size}, from.u, from.v, to.u, to.v);
 }
 
 }  // namespace
@@ -47,11 +46,6 @@ void make_logo_texture(SceneStore& store) {
     normalise_mesh(logo, logo_vertex_count);
 
     std::fill_n(store.texture, map_pixels, logo_background);
-    // Render mode 13 draws through the same target and needs it back as the view.
-    std::uint32_t* const saved_target = store.line_target;
-    const std::uint32_t saved_row_width = store.line_row_width;
-    store.line_target = store.texture;
-    store.line_row_width = map_size;
     for (const Face& face : logo_faces) {
         const Texel a = logo_texel(logo[face.a]);
         const Texel b = logo_texel(logo[face.b]);
@@ -60,6 +54,4 @@ void make_logo_texture(SceneStore& store) {
         draw_logo_edge(store, a, c);
         draw_logo_edge(store, b, c);
     }
-    store.line_target = saved_target;
-    store.line_row_width = saved_row_width;
 }

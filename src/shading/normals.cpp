@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scene/scene_store.h"
+#include "scene/vector_ops.h"
 #include "shading/normals.h"
 
 void compute_face_normals(SceneStore& store) {

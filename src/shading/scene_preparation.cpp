@@ -1,8 +1,6 @@
 #include "shading/scene_preparation.h"
 
 #include "scene/scene_store.h"
-#include "shading/light_maps.h"
-#include "shading/lights.h"
 #include "shading/normals.h"
 #include "shading/tex_coords.h"
 
@@ -11,10 +9,4 @@ void prepare_new_mesh(SceneStore& store) {
     compute_face_normals(store);
     compute_vertex_normals(store);
     compute_tex_coords(store);
-}
-
-void relight(SceneStore& store) {
-    normalise_light_directions(store);
-    build_light_map(store);
-    build_spot_map(store);
 }

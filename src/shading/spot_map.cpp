@@ -2,6 +2,7 @@
 // square of the light's ambient colour.
 #include <cmath>
 
+#include "scene/rounding.h"
 #include "scene/scene_store.h"
 #include "shading/channel_max.h"
 #include "shading/light_maps.h"
@@ -10,15 +11,6 @@ namespace {
 
 // The nearest single-precision value of 1.05, used in double.
 constexpr double disc_gain = 1.05f;
-
-// To nearest, halves to even; a value outside 16 bits becomes -32,768.
-std::int32_t round_to_int16(double value) {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-        return -32768;
-    }
-    return static_cast<std::int32_t>(rounded);
-}
 
 // The intensity of a light at a cell offset (du, dv) from its position, or -1 outside its
 // square: full out to about 12.19 cells, falling linearly to 0 at 256 cells.

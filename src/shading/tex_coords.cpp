@@ -1,9 +1,9 @@
 #include "shading/tex_coords.h"
 
-#include <emmintrin.h>
 #include <cmath>
 #include <numbers>
 
+#include "scene/rounding.h"
 #include "scene/scene_store.h"
 
 namespace {
@@ -13,16 +13,8 @@ constexpr double texels_per_unit = map_size / 2;
 constexpr double texture_centre = map_size / 2;
 constexpr double pi = std::numbers::pi;
 
-std::int16_t round_texel(double value) {
-    // The conversion follows the default rounding mode, nearest with halves to even, and
-    // gives 0x80000000 for NaN and for values beyond 32 bits, which the range test rejects.
-    const std::int32_t rounded = _mm_cvtsd_si32(_mm_set_sd(value));
-    return rounded < -32768 || rounded > 32767 ? std::int16_t{-32768}
-                                               : static_cast<std::int16_t>(rounded);
-}
-
 std::int16_t planar(float coordinate) {
-    return round_texel(static_cast<double>(coordinate) * texels_per_unit + texture_centre);
+    return round_to_int16(static_cast<double>(coordinate) * texels_per_unit + texture_centre);
 }
 
 TexCoord spherical(const Vector3& p) {
@@ -35,8 +27,8 @@ TexCoord spherical(const Vector3& p) {
     // Against the distance from the centre, y included, the angle stays within pi / 4, so v
     // keeps to 192 to 320.
     const double above = std::atan2(y, std::sqrt(x * x + y * y + z * z));
-    return {round_texel(texels_per_unit * around / (2.0 * pi) + texture_centre),
-            round_texel(texels_per_unit * above / pi + texture_centre)};
+    return {round_to_int16(texels_per_unit * around / (2.0 * pi) + texture_centre),
+            round_to_int16(texels_per_unit * above / pi + texture_centre)};
 }
 
 TexCoord project(const Vector3& p, std::uint8_t projection) {

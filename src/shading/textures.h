@@ -7,6 +7,5 @@ struct SceneStore;
 void make_stripe_texture(SceneStore& store);
 
 // The built-in logo seen from the front, its edges in the line drawer's green on white
-// (0x00FFFFFF), centred and about 200 texels wide. Draws through the store's line target and
-// puts the target back as it found it.
+// (0x00FFFFFF), centred and about 200 texels wide.
 void make_logo_texture(SceneStore& store);

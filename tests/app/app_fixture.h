@@ -34,7 +34,7 @@ protected:
     }
 
     void press(std::uint32_t code, int times = 1) {
-        for (int i = 0; i < times; ++i) window_proc(*store, *platform, key(code));
+        for (int i = 0; i < times; ++i) window_proc(*store, *platform, calling_thread(), key(code));
     }
 
     ScratchFolder folder;

@@ -58,6 +58,18 @@ TEST_F(StartUp, BuildsTheHeightMapTextureCoordinatesAndStripeTexture) {
     EXPECT_EQ(store->tex_coords[1].v, 128);
 }
 
+TEST_F(StartUp, TakesThePanelsGeometryFromTheSeededPoints) {
+    start();
+    EXPECT_EQ(store->curve_point_count, 48u);
+    // Curve n ends on control point 4n + 3 exactly.
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(store->curve_points[16 * n + 15].x, store->control_points[4 * n + 3].x) << "curve " << n;
+        EXPECT_EQ(store->curve_points[16 * n + 15].y, store->control_points[4 * n + 3].y) << "curve " << n;
+    }
+    EXPECT_EQ(store->axis_start.x, 15.0f);
+    EXPECT_EQ(store->axis_end.y, 30.0f);
+}
+
 TEST_F(StartUp, AFileThatCannotBeReadEndsWithTheMessage) {
     for (const auto& path : {folder.path() / "missing.3ds", folder.path()}) {
         HeadlessPlatform headless;

@@ -84,12 +84,12 @@ TEST_F(TextureKeys, F6SwitchesTheHeightMapToTheTexturesGreyAndBackToNewNoise) {
     EXPECT_NE(heights(*store), noise);  // the generator has gone on since start-up
 }
 
-TEST_F(TextureKeys, F7DrawsTheLogoInGreenOnWhiteAndGivesTheLineTargetBack) {
+TEST_F(TextureKeys, F7DrawsTheLogoInGreenOnWhiteAndLeavesTheViewAlone) {
     const std::uint16_t seed = store->random_seed;
+    const std::vector<std::uint32_t> view(store->color_buffer, store->color_buffer + view_pixels);
     press(vk_f7);
     EXPECT_EQ(store->texture_choice, texture_logo);
-    EXPECT_EQ(store->line_target, store->color_buffer);
-    EXPECT_EQ(store->line_row_width, 900u);
+    EXPECT_EQ(std::vector<std::uint32_t>(store->color_buffer, store->color_buffer + view_pixels), view);
 
     int leftmost_green = map_size;
     int rightmost_green = -1;

@@ -9,7 +9,7 @@
 #include "app/window_proc.h"
 #include "app_fixture.h"
 #include "pipeline/render_modes.h"
-#include "shading/scene_preparation.h"
+#include "pipeline/threaded_preparation.h"
 
 class WindowProc : public StartedApp {
 protected:
@@ -123,7 +123,7 @@ TEST_F(WindowProc, TabDrawsNewLightsAndRebuildsBothMaps) {
 
     auto rebuilt = make_scene_store();
     std::copy(std::begin(store->lights), std::end(store->lights), rebuilt->lights);
-    relight(*rebuilt);
+    relight(*rebuilt, calling_thread());
     EXPECT_TRUE(std::equal(rebuilt->light_map, rebuilt->light_map + map_pixels, store->light_map));
     EXPECT_TRUE(std::equal(rebuilt->spot_map, rebuilt->spot_map + map_pixels, store->spot_map));
 }
@@ -140,7 +140,7 @@ TEST_F(WindowProc, F8ExportsTheCurrentMeshInBothFormatsIntoTheCurrentFolder) {
 TEST_F(WindowProc, EscapeAndClosingTheWindowPostTheQuitMessage) {
     for (MessageKind kind : {MessageKind::key_down, MessageKind::destroy}) {
         HeadlessPlatform fresh(std::vector<ScriptedInput>{key(vk_space)});
-        window_proc(*store, fresh, Message{.kind = kind, .key = vk_escape});
+        window_proc(*store, fresh, calling_thread(), Message{.kind = kind, .key = vk_escape});
         ASSERT_TRUE(fresh.peek_message());
         Message quit = fresh.get_message();
         EXPECT_EQ(quit.kind, MessageKind::quit);

@@ -55,7 +55,8 @@ ExportedFiles exported_in_process(int f2_presses) {
     HeadlessPlatform platform;
     EXPECT_EQ(start_up(*store, platform, sample_model.string(), calling_thread()), StartUpOutcome::ready);
     for (int i = 0; i < f2_presses; ++i) {
-        window_proc(*store, platform, Message{.kind = MessageKind::key_down, .key = vk_f2});
+        window_proc(*store, platform, calling_thread(),
+                    Message{.kind = MessageKind::key_down, .key = vk_f2});
     }
     const std::vector<std::uint8_t> three_ds = build_3ds_file(*store);
     return {build_asc_text(*store), std::string(three_ds.begin(), three_ds.end())};

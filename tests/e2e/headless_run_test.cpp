@@ -220,6 +220,7 @@ std::string panel_in_process(std::uint16_t seed, PanelPoint control_point_0, Pan
     init_control_points(*store);
     store->control_points[0] = control_point_0;
     store->axis_points[0] = axis_point_0;
+    refresh_panel_geometry(*store);
     draw_editor_panel(*store);
     std::string bytes(panel_pixels * 4, '\0');
     std::memcpy(bytes.data(), store->panel_buffer, bytes.size());  // little-endian, as dumped

@@ -34,6 +34,7 @@ TEST_F(Curve, TheStraightCurveSamplesExactlyThreeHundredTimesT) {
 
 TEST_F(Curve, SamplesArePaintedAtTheNearestPixelHalvesToEven) {
     evaluate_curve(*store, {at(0, 0), at(100, 0), at(200, 0), at(300, 0)});
+    draw_curve_samples(*store);
     // 18.75, 37.5, 56.25, 75 and 281.25, 300.
     for (int x : {19, 38, 56, 75, 281, 300}) EXPECT_EQ(pixel(x, 0), curve_pixel) << "x " << x;
     for (int x : {18, 37, 57, 280}) EXPECT_EQ(pixel(x, 0), 0u) << "x " << x;
@@ -41,6 +42,7 @@ TEST_F(Curve, SamplesArePaintedAtTheNearestPixelHalvesToEven) {
 
 TEST_F(Curve, FourEqualPointsGiveSixteenEqualSamplesOnOnePixel) {
     evaluate_curve(*store, {at(100, 200), at(100, 200), at(100, 200), at(100, 200)});
+    draw_curve_samples(*store);
     for (int k = 0; k < 16; ++k) {
         EXPECT_EQ(store->curve_points[k].x, 100.0f);
         EXPECT_EQ(store->curve_points[k].y, 200.0f);
@@ -84,10 +86,10 @@ TEST_F(Curve, EachCurveAppendsSixteenSamples) {
     }
 }
 
-TEST_F(Curve, ARedrawStartsTheCountAfreshAndEndsAtFortyEight) {
+TEST_F(Curve, ARefreshStartsTheCountAfreshAndEndsAtFortyEight) {
     store->curve_point_count = 7;
     for (int i = 0; i < 12; ++i) store->control_points[i] = {static_cast<std::int16_t>(30 * i), 0};
-    draw_editor_panel(*store);
+    refresh_panel_geometry(*store);
     EXPECT_EQ(store->curve_point_count, 48u);
     // Curve n ends on control point 4n + 3: samples 15, 31 and 47.
     EXPECT_EQ(store->curve_points[15].x, 90.0f);

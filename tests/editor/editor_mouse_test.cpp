@@ -22,6 +22,7 @@ protected:
             store->control_points[i] = {static_cast<std::int16_t>(50 + 25 * i), 300};
         }
         store->object_source = ObjectSource::lathe;
+        refresh_panel_geometry(*store);
         draw_editor_panel(*store);
     }
     // Presses on the middle of point i's marker, left of the point.

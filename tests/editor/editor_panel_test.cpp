@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "editor/editor_panel.h"
 #include "editor/panel_pixels.h"
@@ -21,6 +23,11 @@ class EditorPanel : public testing::Test {
 protected:
     std::unique_ptr<SceneStore> store = make_scene_store();
     std::uint32_t pixel(int x, int y) const { return store->panel_buffer[y * panel_size + x]; }
+    // What a moved point brings about: the geometry refreshed, then the panel painted.
+    void redraw() {
+        refresh_panel_geometry(*store);
+        draw_editor_panel(*store);
+    }
     // Every pixel of the block, and none just outside it, reads the value.
     void expect_block(int left, int top, std::uint32_t value) const {
         for (int y = top; y < top + 5; ++y) {
@@ -65,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditorPanel, ARedrawPaintsBackgroundMarkersLinesAndCurves) {
     place_points_apart(*store);
-    draw_editor_panel(*store);
+    redraw();
     EXPECT_EQ(pixel(399, 0), background_pixel);
     EXPECT_EQ(pick_id_of(pixel(399, 0)), background_pick_id);
     // Marker of control point 4 at (200, 300): columns 195 to 199, rows 298 to 302. Its own
@@ -82,23 +89,42 @@ TEST_F(EditorPanel, ARedrawPaintsBackgroundMarkersLinesAndCurves) {
     EXPECT_EQ(store->axis_end.z, 0.0f);
 }
 
+TEST_F(EditorPanel, PaintingShowsTheSamplesOfTheLastRefreshAndChangesNoGeometry) {
+    place_points_apart(*store);
+    refresh_panel_geometry(*store);
+    const std::vector<Vector3> samples(store->curve_points, store->curve_points + 48);
+    // Moved without a refresh: the markers follow, the samples and axis vectors do not.
+    store->control_points[7] = {250, 320};
+    store->axis_points[0] = {50, 60};
+    draw_editor_panel(*store);
+    EXPECT_EQ(pixel(230, 300), curve_pixel);  // curve 1's last sample, still at its old end
+    EXPECT_EQ(pick_id_of(pixel(247, 320)), 7);
+    EXPECT_EQ(store->curve_point_count, 48u);
+    for (int i = 0; i < 48; ++i) {
+        EXPECT_EQ(store->curve_points[i].x, samples[i].x) << "sample " << i;
+        EXPECT_EQ(store->curve_points[i].y, samples[i].y) << "sample " << i;
+    }
+    EXPECT_EQ(store->axis_start.x, 15.0f);
+    EXPECT_EQ(store->axis_start.y, 15.0f);
+}
+
 TEST_F(EditorPanel, TheLaterOfTwoOverlappingMarkersOwnsTheSharedPixels) {
     place_points_apart(*store);
     store->control_points[9] = {300, 100};
     store->control_points[10] = {302, 101};
     // An axis point under control point 9's marker.
     store->axis_points[1] = {298, 99};
-    draw_editor_panel(*store);
+    redraw();
     EXPECT_EQ(pick_id_of(pixel(298, 100)), 10);  // shared by 9 and 10
     EXPECT_EQ(pick_id_of(pixel(295, 98)), 9);    // 9 over the axis point
     EXPECT_EQ(pick_id_of(pixel(293, 101)), 254);  // the axis point's own corner
 }
 
-TEST_F(EditorPanel, TheLineTargetIsPutBack) {
+TEST_F(EditorPanel, ItsLinesStayOutOfTheView) {
     place_points_apart(*store);
-    draw_editor_panel(*store);
-    EXPECT_EQ(store->line_target, store->color_buffer);
-    EXPECT_EQ(store->line_row_width, static_cast<std::uint32_t>(view_width));
+    redraw();
+    EXPECT_TRUE(std::all_of(store->color_buffer, store->color_buffer + view_pixels,
+                            [](std::uint32_t pixel) { return pixel == 0; }));
 }
 
 TEST_F(EditorPanel, TheAxisLineIsDrawnUnderTheMarkersOfItsPoints) {
@@ -107,7 +133,7 @@ TEST_F(EditorPanel, TheAxisLineIsDrawnUnderTheMarkersOfItsPoints) {
     // columns 25 to 29, which the line crosses only at (27, 27) to (29, 29) before the
     // markers are drawn.
     place_points_apart(*store);
-    draw_editor_panel(*store);
+    redraw();
     EXPECT_EQ(pixel(15, 15), 0x0000FF00u);
     EXPECT_EQ(pick_id_of(pixel(14, 15)), 253);
     EXPECT_EQ(pixel(28, 28), 0xFE00FFFFu);

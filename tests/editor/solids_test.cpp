@@ -18,7 +18,7 @@ protected:
             store->control_points[i] = {static_cast<std::int16_t>(40 + 25 * i),
                                         static_cast<std::int16_t>(380 - 13 * i * (i % 3))};
         }
-        draw_editor_panel(*store);
+        refresh_panel_geometry(*store);
     }
     void all_samples_at(Vector3 p) { std::fill_n(store->curve_points, 48, p); }
     std::unique_ptr<SceneStore> store = make_scene_store();
@@ -131,7 +131,7 @@ TEST_P(DegenerateSolid, StaysFinite) {
     if (c.equal_samples) {
         for (PanelPoint& p : store->control_points) p = {200, 200};
     }
-    draw_editor_panel(*store);
+    refresh_panel_geometry(*store);
     c.tube ? make_tube_solid(*store) : make_lathe_solid(*store);
     for (int v = 0; v < store->vertex_count; ++v) {
         for (const Vector3* a : {store->model_vertices, store->vertex_normals}) {

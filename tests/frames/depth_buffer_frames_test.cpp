@@ -10,7 +10,7 @@
 #include "hand_made_scene.h"
 #include "mode_frame_case.h"
 #include "pipeline/render_frame.h"
-#include "raster/fixed_point.h"
+#include "raster/scan/fixed_point.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "shading/scene_preparation.h"
+#include "pipeline/threaded_preparation.h"
+#include "shading/height_map.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -73,7 +75,11 @@ std::unique_ptr<SceneStore> make_hand_made_scene(RenderMode render_mode,
     store->render_mode = render_mode;
     store->frame_counter = frame_counter;
     place_hand_made_mesh(*store);
-    relight(*store);
+    relight(*store, calling_thread());
     make_stripe_texture(*store);
+    // Heights from the stripes' grey rather than from noise, so that they do not hang on the
+    // seed: white 255 and red 85, steps at every stripe edge for the bump modes to shade.
+    store->height_source = height_from_texture_grey;
+    build_height_map(*store);
     return store;
 }

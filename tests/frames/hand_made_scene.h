@@ -24,7 +24,7 @@
 
 void place_hand_made_mesh(SceneStore& store);
 
-// A store holding the mesh lit by the stored lights as start-up lights it and the stripe
-// texture, set to draw the given mode at the given frame.
+// A store holding the mesh lit by the stored lights as start-up lights it, the stripe texture
+// and the height map of its grey, set to draw the given mode at the given frame.
 std::unique_ptr<SceneStore> make_hand_made_scene(RenderMode render_mode,
                                                  std::uint32_t frame_counter);

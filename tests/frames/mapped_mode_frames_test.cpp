@@ -17,11 +17,11 @@
 #include "app/window_proc.h"
 #include "pipeline/render_frame.h"
 #include "platform/headless/headless_platform.h"
-#include "raster/fixed_point.h"
-#include "raster/simd_helpers.h"
+#include "raster/scan/fixed_point.h"
+#include "raster/scan/simd_helpers.h"
 #include "scene/scene_store.h"
-#include "support/render_mode_cases.h"
 #include "support/calling_thread.h"
+#include "support/render_mode_cases.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ protected:
 
     void press(std::uint32_t code, int times) {
         for (int i = 0; i < times; ++i) {
-            window_proc(*store, platform, Message{.kind = MessageKind::key_down, .key = code});
+            window_proc(*store, platform, calling_thread(),
+                        Message{.kind = MessageKind::key_down, .key = code});
         }
     }
 

@@ -80,10 +80,10 @@ using enum RenderMode;
 
 INSTANTIATE_TEST_SUITE_P(HandMadeMesh, ReferenceFrame,
                          testing::ValuesIn(mode_frame_cases(
-                             {flat_shading, gouraud_shading, environment_mapping,
-                              texture_mapping, gouraud_texture_mapping, gouraud_line,
-                              flat_shading_float_depth, environment_mapped_line, textured_line,
-                              simple_line},
+                             {nodes, flat_shading, gouraud_shading, environment_mapping,
+                              texture_mapping, gouraud_texture_mapping, bump_texture_mapping,
+                              gouraud_line, flat_shading_float_depth, environment_mapped_line,
+                              textured_line, simple_line},
                              {0, 40})),
                          ModeFrameCaseName());
 

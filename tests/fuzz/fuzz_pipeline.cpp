@@ -10,11 +10,12 @@
 
 #include "fuzz_harness.h"
 #include "model/model_file.h"
-#include "model/model_kind.h"
 #include "pipeline/render_frame.h"
+#include "pipeline/threaded_preparation.h"
 #include "shading/height_map.h"
 #include "shading/scene_preparation.h"
 #include "shading/textures.h"
+#include "support/calling_thread.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ SceneStore& lit_store() {
     static SceneStore& store = []() -> SceneStore& {
         SceneStore& s = fuzz_store();
         s.fixed_random_seed = 1;
-        relight(s);
+        relight(s, calling_thread());
         build_height_map(s);
         make_stripe_texture(s);
         return s;
@@ -47,9 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < settings_bytes) return 0;
     SceneStore& store = lit_store();
     const std::uint8_t* settings = data + size - settings_bytes;
-    store.model_file_data.assign(data, settings);
-    store.model_file_data.shrink_to_fit();
-    store.model_file_kind = model_kind(store.model_file_data);
+    // A vector made from a range holds exactly its bytes, so a read past them is caught.
+    keep_model_file(store, std::vector<std::uint8_t>(data, settings));
     read_model_file(store);
     check_mesh(store);
     prepare_new_mesh(store);

@@ -1,8 +1,7 @@
-// Fuzzing harness of the 3DS reader: fed directly, and again through the kind test and
-// read_model_file like a loaded file.
+// Fuzzing harness of the 3DS reader: fed directly, and again kept and read through the kind
+// test like a loaded file.
 #include "fuzz_harness.h"
 #include "model/model_file.h"
-#include "model/model_kind.h"
 #include "model/read_3ds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,9 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read_3ds(input.span(), store);
     check_mesh(store);
 
-    store.model_file_data.assign(data, data + size);
-    store.model_file_data.shrink_to_fit();
-    store.model_file_kind = model_kind(store.model_file_data);
+    // A vector made from a range holds exactly its bytes, so a read past them is caught.
+    keep_model_file(store, std::vector<std::uint8_t>(data, data + size));
     read_model_file(store);
     check_mesh(store);
     return 0;

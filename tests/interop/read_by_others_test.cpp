@@ -14,9 +14,9 @@
 #include <string>
 
 #include "model/builtin_objects.h"
-#include "model/export_file.h"
 #include "model/export_sample.h"
 #include "model/model_writers.h"
+#include "platform/files/export_file.h"
 #include "scene/scene_store.h"
 #include "support/case_names.h"
 #include "support/scratch_folder.h"

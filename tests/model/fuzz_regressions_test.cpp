@@ -30,7 +30,7 @@ TEST(FuzzRegressions, EveryKeptInputLeavesASoundMesh) {
         expect_faces_name_read_vertices(*store);
         read_asc(bytes, *store);
         expect_faces_name_read_vertices(*store);
-        ASSERT_TRUE(load_model_file(*store, path.string()));
+        keep_model_file(*store, bytes);
         read_model_file(*store);
         expect_faces_name_read_vertices(*store);
     }

@@ -96,6 +96,11 @@ TEST(Malformed3ds, EachCaseKeepsWhatCameBeforeTheFault) {
         {"vertex list too short for its count", file_of(object("o", mesh(chunk(0x4110, {3})))), {0, 0}},
         {"face count past its records", file_of(concat({good, object("o", mesh(concat({
              vertex_list(unit_triangle), face_list_claiming(1000)})))})), {3, 1}},
+        // An index equal to its object's vertex count names no vertex of the object.
+        {"first face index equal to its object's vertex count",
+         file_of(concat({good, mesh_object("o", unit_triangle, {{3, 1, 2}}), good})), {3, 1}},
+        {"second face index equal to its object's vertex count",
+         file_of(concat({good, mesh_object("o", unit_triangle, {{0, 3, 2}}), good})), {3, 1}},
         {"face index outside its object", file_of(concat({good, mesh_object("o", unit_triangle, {{0, 1, 3}}), good})),
          {3, 1}},
         {"vertex total past 65,535", file_of(concat({sized_object(40'000, 1), sized_object(30'000, 1)})), {40'000, 1}},
@@ -196,6 +201,13 @@ TEST(MalformedAsc, EachCaseKeepsWhatWasRead) {
         {"face index beyond the vertices ends the faces", "Vertices: 3 Faces: 3\nVertex list:\nVertex 0: X:1 Y:1 Z:1\n"
          "Vertex 1: X:1 Y:1 Z:1\nVertex 2: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:2 AB:1\n"
          "Face 1: A:0 B:3 C:2 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 1}},
+        // An index equal to the vertex count names no vertex read.
+        {"first face index equal to the vertex count ends the faces", "Vertices: 3 Faces: 3\nVertex list:\n"
+         "Vertex 0: X:1 Y:1 Z:1\nVertex 1: X:1 Y:1 Z:1\nVertex 2: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:2 AB:1\n"
+         "Face 1: A:3 B:1 C:2 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 1}},
+        {"third face index equal to the vertex count ends the faces", "Vertices: 3 Faces: 3\nVertex list:\n"
+         "Vertex 0: X:1 Y:1 Z:1\nVertex 1: X:1 Y:1 Z:1\nVertex 2: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:2 AB:1\n"
+         "Face 1: A:0 B:1 C:3 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 1}},
         {"no face count", "Vertices: 3 Vertex list: Vertex 0: X:1 Y:1 Z:1", {0, 0}},
         {"no vertex list header", "Vertices: 1 Faces: 0", {0, 0}},
         {"vertex without its z", "Vertices: 1 Faces: 0\nVertex list:\nVertex 0: X:1 Y:1", {0, 0}},

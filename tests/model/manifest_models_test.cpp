@@ -1,15 +1,18 @@
-// Every .3ds and .asc file of the shared model collection loads with the vertex and face
-// totals that independent readers report for it (for .asc files: of its first object).
+// Every .3ds and .asc file of the shared model collection (QUORAVEL_SHARED_DIR/models, where the
+// build names a shared folder) loads with the vertex and face totals that independent readers
+// report for it (for .asc files: of its first object).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scene/scene_store.h"
 #include "model/model_file.h"
+#include "support/file_contents.h"
 #include "support/mesh_expectations.h"
 
 namespace {
@@ -53,6 +56,10 @@ std::vector<ManifestRow> read_manifest(const std::filesystem::path& path) {
 }
 
 TEST(ManifestModels, EveryModelLoadsWithTheReportedTotals) {
+    // An empty folder name would read a models/ beside the test program instead.
+    if (std::string_view(QUORAVEL_SHARED_DIR).empty()) {
+        GTEST_SKIP() << "no shared folder (configure with -DQUORAVEL_SHARED_DIR=PATH)";
+    }
     const std::filesystem::path models = std::filesystem::path(QUORAVEL_SHARED_DIR) / "models";
     if (!std::filesystem::exists(models / "MANIFEST.tsv")) GTEST_SKIP() << "no shared model collection";
     const auto rows = read_manifest(models / "MANIFEST.tsv");
@@ -60,7 +67,9 @@ TEST(ManifestModels, EveryModelLoadsWithTheReportedTotals) {
     auto store = make_scene_store();
     for (const ManifestRow& row : rows) {
         SCOPED_TRACE(row.file);
-        ASSERT_TRUE(load_model_file(*store, (models / row.file).string()));
+        const std::filesystem::path path = models / row.file;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path));
+        keep_model_file(*store, file_bytes(path));
         read_model_file(*store);
         EXPECT_EQ(store->vertex_count, row.vertices);
         EXPECT_EQ(store->face_count, row.faces);

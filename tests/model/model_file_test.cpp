@@ -1,29 +1,18 @@
-// Loading the whole model file and handing it to the reader its first two bytes choose.
+// Keeping the model file's bytes and handing them to the reader their first two bytes choose.
 #include "model/model_file.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "model/model_kind.h"
 #include "read_3ds_chunks.h"
 #include "scene/scene_store.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
 class ModelFile : public ::testing::Test {
 protected:
-    std::string write_file(const std::string& name, const Bytes& bytes) {
-        const auto path = folder.path() / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-        return path.string();
-    }
-
-    ScratchFolder folder;
     std::unique_ptr<SceneStore> store = make_scene_store();
 };
 
@@ -52,14 +41,14 @@ TEST_F(ModelFile, KeepsTheWholeFileAndChoosesByTheFirstTwoBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(load_model_file(*store, write_file("model", c.bytes)));
+        keep_model_file(*store, c.bytes);
         EXPECT_EQ(store->model_file_data, c.bytes);
         EXPECT_EQ(store->model_file_kind, c.kind);
     }
 }
 
 TEST_F(ModelFile, TextBeginningWithMmGoesToThe3dsReader) {
-    ASSERT_TRUE(load_model_file(*store, write_file("mm.asc", text("MM " + one_vertex_asc))));
+    keep_model_file(*store, text("MM " + one_vertex_asc));
     read_model_file(*store);
     // The text reader would find three vertices; the 3DS reader finds no chunk tree.
     EXPECT_EQ(store->vertex_count, 0);
@@ -71,18 +60,16 @@ TEST_F(ModelFile, ThreeDsFileWithAnotherFirstChunkGoesToTheAscReader) {
     Bytes file = file_of(object(one_vertex_asc, mesh(concat({vertex_list(other_triangle), face_list({{0, 1, 2}})}))));
     file[0] = 0x3D;
     file[1] = 0x3D;
-    ASSERT_TRUE(load_model_file(*store, write_file("model.3ds", file)));
+    keep_model_file(*store, file);
     read_model_file(*store);
     EXPECT_EQ(store->vertex_count, 3);
     EXPECT_EQ(store->face_count, 1);
     EXPECT_EQ(store->model_vertices[0].z, 3.0f);
 }
 
-TEST_F(ModelFile, RereadingGivesTheSameMeshAfterTheFileIsGone) {
-    const std::string path = write_file("model.3ds", file_of(concat({mesh_object("a", unit_triangle, {{0, 1, 2}}),
-                                                                     mesh_object("b", other_triangle, {{2, 1, 0}})})));
-    ASSERT_TRUE(load_model_file(*store, path));
-    std::filesystem::remove(path);
+TEST_F(ModelFile, RereadingTheKeptBytesGivesTheSameMesh) {
+    keep_model_file(*store, file_of(concat({mesh_object("a", unit_triangle, {{0, 1, 2}}),
+                                            mesh_object("b", other_triangle, {{2, 1, 0}})})));
     read_model_file(*store);
     store->vertex_count = 0;
     store->face_count = 0;
@@ -91,18 +78,6 @@ TEST_F(ModelFile, RereadingGivesTheSameMeshAfterTheFileIsGone) {
     ASSERT_EQ(store->face_count, 2);
     EXPECT_EQ(store->faces[1].a, 5);
     EXPECT_EQ(store->model_vertices[3].x, other_triangle[0].x);
-}
-
-TEST_F(ModelFile, UnreadablePathsFailAndLeaveTheStoreUnchanged) {
-    const Bytes kept = text(one_vertex_asc);
-    ASSERT_TRUE(load_model_file(*store, write_file("kept.asc", kept)));
-    for (const std::string& path :
-         {(folder.path() / "missing.3ds").string(), folder.path().string(), std::string()}) {
-        SCOPED_TRACE(path);
-        EXPECT_FALSE(load_model_file(*store, path));
-        EXPECT_EQ(store->model_file_data, kept);
-        EXPECT_EQ(store->model_file_kind, ModelKind::asc);
-    }
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // meshes among lights and cameras, many objects, chunks between and after the lists.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <filesystem>
 
 #include "scene/scene_store.h"
 #include "scene/settings.h"
 #include "model/model_file.h"
+#include "support/file_contents.h"
 #include "support/mesh_expectations.h"
 
 namespace {
@@ -32,7 +33,9 @@ TEST(ReadCopiedModels, EachLoadsWithItsReportedTotals) {
     auto store = make_scene_store();
     for (const CopiedModel& model : models) {
         SCOPED_TRACE(model.file);
-        ASSERT_TRUE(load_model_file(*store, std::string(QUORAVEL_TEST_DATA_DIR) + "/models/" + model.file));
+        const std::filesystem::path path = std::filesystem::path(QUORAVEL_TEST_DATA_DIR) / "models" / model.file;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path));
+        keep_model_file(*store, file_bytes(path));
         EXPECT_EQ(store->model_file_kind, model.kind);
         read_model_file(*store);
         EXPECT_EQ(store->vertex_count, model.vertices);

@@ -9,8 +9,8 @@
 #include "pipeline/frame_scene.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
-#include "raster/line_pixels.h"
-#include "raster/simple_line.h"
+#include "raster/modes/draw_line.h"
+#include "raster/modes/line_pixels.h"
 #include "scene/scene_store.h"
 #include "support/case_names.h"
 
@@ -118,15 +118,9 @@ TEST_P(SimpleLineMode, DrawsOnlyWhenBothEndsLieInTheView) {
 INSTANTIATE_TEST_SUITE_P(Ends, SimpleLineMode, testing::ValuesIn(plain_edge_cases),
                          CaseNameFromWhat());
 
-TEST(SimpleLineMode, LandsInTheViewAfterAnotherTargetWasRestored) {
+TEST(SimpleLineMode, LandsInTheViewAfterALineWasDrawnIntoTheTexture) {
     auto store = make_frame_store(13);
-    std::uint32_t* const saved_target = store->line_target;
-    const std::uint32_t saved_width = store->line_row_width;
-    store->line_target = store->texture;
-    store->line_row_width = map_size;
-    draw_line(store->line_target, store->line_row_width, 0, 5, 3, 5);
-    store->line_target = saved_target;
-    store->line_row_width = saved_width;
+    draw_line({store->texture, map_size}, 0, 5, 3, 5);
 
     const std::uint16_t a = add_screen_vertex(*store, 10, 20);
     const std::uint16_t b = add_screen_vertex(*store, 30, 20);

@@ -11,9 +11,9 @@
 #include "frame_scene.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
-#include "raster/row_band.h"
+#include "pipeline/threaded_preparation.h"
+#include "raster/scan/row_band.h"
 #include "shading/height_map.h"
-#include "shading/scene_preparation.h"
 #include "shading/textures.h"
 #include "support/calling_thread.h"
 #include "support/render_mode_cases.h"
@@ -72,7 +72,7 @@ std::unique_ptr<SceneStore> banded_scene(RenderMode mode) {
         }
         add_face(*store, corners[0], corners[1], corners[2]);
     }
-    relight(*store);
+    relight(*store, calling_thread());
     build_height_map(*store);
     make_stripe_texture(*store);
     clear_frame_buffers(*store, calling_thread());

@@ -11,8 +11,6 @@ TEST(SceneStore, StartsWithTheInitialSettings) {
     EXPECT_EQ(store->object_source, ObjectSource::model_file);
     EXPECT_EQ(store->trail_effect, trail_off);
     EXPECT_EQ(store->view_scale, 300.0f);
-    EXPECT_EQ(store->line_target, store->color_buffer);
-    EXPECT_EQ(store->line_row_width, 900u);
     EXPECT_EQ(store->frame_counter, 0u);
     EXPECT_EQ(store->vertex_count, 0);
     EXPECT_EQ(store->face_count, 0);

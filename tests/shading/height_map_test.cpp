@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <vector>
 
+#include "scene/random.h"
 #include "scene/scene_store.h"
-#include "shading/random.h"
 #include "shading/textures.h"
 #include "support/case_names.h"
 
@@ -49,6 +51,29 @@ INSTANTIATE_TEST_SUITE_P(
                     // The first row's cell above is in the bottom row.
                     SmoothingCase{"above the first row wraps to the bottom row", map_size, 0, 63}),
     CaseNameFromWhat{});
+
+// The pass as one loop with every index wrapped, in element order and in place.
+void smooth_plainly(std::vector<std::uint8_t>& h) {
+    for (std::uint32_t i = 0; i < map_pixels; ++i) {
+        const std::uint32_t sum = h[(i - 1) % map_pixels] + h[(i + 1) % map_pixels] +
+                                  h[(i - map_size) % map_pixels] + h[(i + map_size) % map_pixels];
+        h[i] = static_cast<std::uint8_t>(sum / 4);
+    }
+}
+
+TEST(OneSmoothingPass, MatchesAPlainLoopCellByCellOnRandomNoise) {
+    std::mt19937 generator(2064);
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto store = make_scene_store();
+    std::generate_n(store->height_map, map_pixels,
+                    [&] { return static_cast<std::uint8_t>(byte(generator)); });
+    std::vector<std::uint8_t> expected(store->height_map, store->height_map + map_pixels);
+    smooth_plainly(expected);
+    smooth_height_map_once(*store);
+    for (std::uint32_t i = 0; i < map_pixels; ++i) {
+        ASSERT_EQ(store->height_map[i], expected[i]) << "cell " << i;
+    }
+}
 
 TEST(OneSmoothingPass, ALoneHeightInTheFirstCellIsGoneBecauseEveryNeighbourReadsItsNewValue) {
     // Cell 0 goes first and does not count itself; all four of its neighbours, the wrapped

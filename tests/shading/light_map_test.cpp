@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "scene/scene_store.h"
+#include "scene/vector_ops.h"
 #include "shading/light_maps.h"
 #include "shading/lights.h"
-#include "shading/normals.h"
 
 #include "light_sets.h"
 #include "test_pixels.h"

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "scene/scene_store.h"
+#include "scene/vector_ops.h"
 #include "shading/normals.h"
 #include "support/random_mesh.h"
 

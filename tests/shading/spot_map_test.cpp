@@ -7,6 +7,7 @@
 #include "shading/lights.h"
 
 #include "light_sets.h"
+#include "support/case_names.h"
 #include "test_pixels.h"
 
 namespace {
@@ -74,6 +75,49 @@ TEST(SpotMap, ALightAtTheRightEdgeShowsOnlyTheLeftHalfOfItsDisc) {
         }
     }
 }
+
+// A cell at offset -257, -256, 256 or 257 from a light's position along one axis, on the
+// light's line along the other. The square reaches 256 cells each way: on its edge the light is
+// at distance 256, intensity 0, and gives its ambient value; one cell further it gives nothing.
+struct SquareEdgeCase {
+    const char* what;
+    bool along_rows;
+    int offset;
+    bool inside;
+};
+
+class SpotMapSquareEdge : public testing::TestWithParam<SquareEdgeCase> {};
+
+TEST_P(SpotMapSquareEdge, EndsAt256CellsFromTheLight) {
+    const SquareEdgeCase& c = GetParam();
+    // A direction component of 0.5 puts the light on cell 384, -0.5 on cell 128, so that the
+    // cell 384 + offset or 128 + offset lies on the map.
+    const float component = c.offset < 0 ? 0.5f : -0.5f;
+    const int cell = (c.offset < 0 ? 384 : 128) + c.offset;
+    auto store = make_scene_store();
+    for (LightRecord& light : store->lights) {
+        light = stored_lights[0];
+        light.direction = c.along_rows ? Vector3{0, component, -1} : Vector3{component, 0, -1};
+    }
+    build_spot_map(*store);
+    const int column = c.along_rows ? 256 : cell;
+    const int row = c.along_rows ? cell : 256;
+    const std::uint32_t ambient = spot_top_byte | pixel(1, 1, 1);
+    EXPECT_EQ(spot_cell(*store, column, row), c.inside ? ambient : spot_top_byte)
+        << "column " << column << ", row " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, SpotMapSquareEdge,
+    testing::Values(SquareEdgeCase{"column offset minus 257", false, -257, false},
+                    SquareEdgeCase{"column offset minus 256", false, -256, true},
+                    SquareEdgeCase{"column offset 256", false, 256, true},
+                    SquareEdgeCase{"column offset 257", false, 257, false},
+                    SquareEdgeCase{"row offset minus 257", true, -257, false},
+                    SquareEdgeCase{"row offset minus 256", true, -256, true},
+                    SquareEdgeCase{"row offset 256", true, 256, true},
+                    SquareEdgeCase{"row offset 257", true, 257, false}),
+    CaseNameFromWhat());
 
 TEST(SpotMap, EveryTopByteIs255) {
     auto store = make_scene_store();

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "scene/scene_store.h"
-#include "model/export_file.h"
 #include "model/export_sample.h"
 #include "model/model_writers.h"
+#include "platform/files/export_file.h"
 
 int main() {
     auto store = make_scene_store();

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <string_view>
 
-#include "model/export_file.h"
 #include "model/model_writers.h"
+#include "platform/files/export_file.h"
 #include "scene/scene_store.h"
 
 namespace {

@@ -71,7 +71,9 @@ std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const*
     std::string chart_file;
     app.add_option("MODEL", options.models, "3DS or ASC mesh files")->required();
     auto* modes_option =
-        app.add_option("--modes", modes, "render modes to time, e.g. 1,2,9 (default all 14)")->type_name("LIST");
+        app.add_option("--modes", modes,
+                       "render modes to time, e.g. 1,2,9 (default all " + std::to_string(render_mode_count) + ")")
+            ->type_name("LIST");
     auto* frames_option =
         app.add_option("--frames", frames, "frames timed per round, from frame 0 (default 256, one turn)")
             ->type_name("N");

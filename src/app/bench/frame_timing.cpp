@@ -3,12 +3,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/present_view.h"
-#include "pipeline/draw_faces.h"
-#include "pipeline/frame_threads.h"
-#include "pipeline/render_frame.h"
-#include "pipeline/render_modes.h"
-#include "platform/platform.h"
+#include "app/frame_step.h"
 #include "scene/scene_store.h"
 
 namespace {
@@ -28,6 +23,35 @@ struct RoundTimes {
     std::vector<double> drawing;
 };
 
+// The time of each stage of the frame steps of one round, summed: every mark closes the stage
+// that began at the mark before it, the first at start().
+class StageClock final : public FrameStepWatcher {
+public:
+    void start() { last_ = Clock::now(); }
+    void stage_ended(RenderStage stage) override {
+        switch (stage) {
+            case RenderStage::buffers_cleared: close(clear); break;
+            case RenderStage::vertices_transformed: close(vertex); break;
+            case RenderStage::faces_drawn: close(faces); break;
+        }
+    }
+    void frame_presented() override { close(present); }
+
+    Clock::duration clear{};
+    Clock::duration vertex{};
+    Clock::duration faces{};
+    Clock::duration present{};
+
+private:
+    void close(Clock::duration& stage) {
+        const auto now = Clock::now();
+        stage += now - last_;
+        last_ = now;
+    }
+
+    Clock::time_point last_;
+};
+
 }  // namespace
 
 FrameFigures time_our_frames(SceneStore& store, FrameThreads& threads, Platform& platform,
@@ -35,36 +59,20 @@ FrameFigures time_our_frames(SceneStore& store, FrameThreads& threads, Platform&
     RoundTimes rounds;
     for (int round = 1; round <= bench_rounds; ++round) {
         round_started(round);
-        Clock::duration clear{};
-        Clock::duration vertex{};
-        Clock::duration faces{};
-        Clock::duration present{};
+        StageClock clock;
         store.frame_counter = 0;
         for (std::uint32_t frame = 0; frame < frames; ++frame) {
-            const auto start = Clock::now();
-            clear_frame_buffers(store, threads);
-            const auto cleared = Clock::now();
-            transform_frame_vertices(store, threads);
-            const auto transformed = Clock::now();
-            draw_faces(store, threads);
-            const auto drawn = Clock::now();
-            store.frame_counter = (store.frame_counter + 1) % 256;
-            present_view(store, platform);
-            platform.text_out(10, 10, render_mode_name(store.render_mode));
-            platform.present();
-            const auto presented = Clock::now();
-            clear += cleared - start;
-            vertex += transformed - cleared;
-            faces += drawn - transformed;
-            present += presented - drawn;
+            clock.start();
+            frame_step(store, threads, platform, clock);
         }
         const double per_frame = 1.0 / frames;
-        rounds.clear.push_back(milliseconds(clear) * per_frame);
-        rounds.vertex.push_back(milliseconds(vertex) * per_frame);
-        rounds.faces.push_back(milliseconds(faces) * per_frame);
-        rounds.present.push_back(milliseconds(present) * per_frame);
-        rounds.drawing.push_back(milliseconds(clear + vertex + faces) * per_frame);
-        rounds.total.push_back(milliseconds(clear + vertex + faces + present) * per_frame);
+        const Clock::duration drawing = clock.clear + clock.vertex + clock.faces;
+        rounds.clear.push_back(milliseconds(clock.clear) * per_frame);
+        rounds.vertex.push_back(milliseconds(clock.vertex) * per_frame);
+        rounds.faces.push_back(milliseconds(clock.faces) * per_frame);
+        rounds.present.push_back(milliseconds(clock.present) * per_frame);
+        rounds.drawing.push_back(milliseconds(drawing) * per_frame);
+        rounds.total.push_back(milliseconds(drawing + clock.present) * per_frame);
     }
     store.frame_counter = 0;
     return {summarise_rounds(rounds.clear),   summarise_rounds(rounds.vertex),

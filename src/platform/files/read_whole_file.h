@@ -1,0 +1,11 @@
+// A whole file in memory, in one block of its size.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The bytes of the file at path; nothing when the path is not a regular file (a FIFO, a device,
+// a folder), is 4 GiB or larger, or cannot be opened or read whole.
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path);

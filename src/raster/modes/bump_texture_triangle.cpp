@@ -1,0 +1,21 @@
+#include "raster/modes/bump_texture_triangle.h"
+
+namespace {
+
+TriangleCorner<BumpTextureMapping> corner(const BumpTextureCorner& c) {
+    return {c.p,
+            {c.z, unsigned_coordinate(c.height.u), unsigned_coordinate(c.height.v),
+             unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v),
+             unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v)}};
+}
+
+}  // namespace
+
+void draw_bump_texture_triangle(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
+                                const BumpTextureCorner& c2, const std::uint8_t* height_map,
+                                const std::uint32_t* light_map, const std::uint32_t* texture,
+                                std::uint32_t* color_buffer,
+                                std::int32_t* depth_buffer, RowBand band) {
+    draw_triangle(BumpTextureMapping{height_map, light_map, texture}, corner(c0), corner(c1),
+                  corner(c2), color_buffer, depth_buffer, band);
+}

@@ -1,0 +1,55 @@
+// Render mode 8: bump mapping and texture mapping together, each pixel the light the bump
+// lookup finds multiplied byte by byte with the texel under the texture coordinate.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "raster/modes/bump_triangle.h"
+#include "raster/modes/double_texture_triangle.h"
+#include "raster/scan/single_precision_rules.h"
+#include "raster/scan/texel_index.h"
+#include "raster/scan/triangle_walk.h"
+#include "scene/scene_types.h"
+
+// Screen position, 16-bit depth, and the three map coordinates of a corner. The face dispatch
+// hands the same texture coordinate over as height and texture; they are interpolated apart.
+struct BumpTextureCorner {
+    ScreenPoint p;
+    std::int16_t z;
+    TexCoord height;   // 0 to 512: u the column, v the row of the height map
+    TexCoord normal;   // from the rotated normal's x (u) and y (v), 0 to 510 for a unit normal
+    TexCoord texture;  // 0 to 512: u the column, v the row of the texture
+};
+
+// x, depth and the coordinates hu, hv, nu, nv, tu, tv, all with single-precision slopes and
+// rounded steps, one pixel at a time. Where the bump lookup at (hu, hv) leaves the light map
+// the pixel is black (0) and the texture is not read; otherwise every byte of the pixel is
+// (light byte x texel byte) >> 8. The depth is written for a black pixel too.
+struct BumpTextureMapping {
+    using X = RoundedScreenValue;
+    using Attributes = AttributeSet<RoundedScreenValue, RoundedMapCoordinate, RoundedMapCoordinate,
+                                    RoundedMapCoordinate, RoundedMapCoordinate,
+                                    RoundedMapCoordinate, RoundedMapCoordinate>;
+    using SpanLoop = OnePixelAtATime;
+
+    const std::uint8_t* height_map;
+    const std::uint32_t* light_map;
+    const std::uint32_t* texture;
+
+    std::uint32_t pixel(const Attributes::Pixel& v) const {
+        const auto& [z, hu, hv, nu, nv, tu, tv] = v;
+        const std::optional<std::uint32_t> light =
+            bumped_light(height_map, light_map, hu, hv, nu, nv);
+        return light ? multiply_pixel_bytes(*light, texture[texel_index(tu, tv)]) : 0;
+    }
+};
+
+// Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
+// winding. The maps are 512 x 512 (the caller passes height_map, spot_map and texture).
+void draw_bump_texture_triangle(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
+                                const BumpTextureCorner& c2, const std::uint8_t* height_map,
+                                const std::uint32_t* light_map, const std::uint32_t* texture,
+                                std::uint32_t* color_buffer,
+                                std::int32_t* depth_buffer, RowBand band = whole_view);

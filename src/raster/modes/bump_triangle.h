@@ -1,0 +1,80 @@
+// Render mode 4: triangles lit from the spot map at the normal map coordinate, moved by the
+// slope of the height map at the texture coordinate. Its corner serves double texture mapping
+// (mode 7) too, its bump lookup bump and texture mapping (mode 8).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "raster/scan/fixed_point.h"
+#include "raster/scan/simd_helpers.h"
+#include "raster/scan/single_precision_rules.h"
+#include "raster/scan/triangle_walk.h"
+#include "scene/scene_types.h"
+#include "scene/view_constants.h"
+
+// A corner of the bump and double texture triangles (screen position, 16-bit depth, texture
+// coordinate and normal map coordinate) and the values both modes interpolate from it.
+struct TwoMapCorner {
+    ScreenPoint p;
+    std::int16_t z;
+    TexCoord texture;  // 0 to 512: u the column, v the row of the texture or height map
+    TexCoord normal;   // from the rotated normal's x (u) and y (v), 0 to 510 for a unit normal
+};
+
+// What both modes interpolate: depth with the shared rules, then tu, tv, nu and nv.
+using TwoMapAttributes =
+    AttributeSet<Fixed, MapCoordinate, MapCoordinate, MapCoordinate, MapCoordinate>;
+
+constexpr TwoMapAttributes::Corner two_map_values(const TwoMapCorner& c) {
+    return {c.z, unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v),
+            unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v)};
+}
+
+// The integer part of a 24.8 value read as unsigned, so a negative value lies far past 511.
+constexpr std::int32_t unsigned_integer_part(std::int32_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) >> fixed_shift);
+}
+
+// The light a bumped pixel shows. The slope of height_map around cell (tu, tv), left minus
+// right and upper minus lower, moves the normal map position; nu selects the light map's row
+// and nv its column, the transpose of environment mapping. Nothing where the moved position
+// leaves the light map, which is then not read.
+inline std::optional<std::uint32_t> bumped_light(const std::uint8_t* height_map,
+                                                 const std::uint32_t* light_map, std::int32_t tu,
+                                                 std::int32_t tv, std::int32_t nu,
+                                                 std::int32_t nv) {
+    // Not folded into the row: a tu of 512 is column 0 of the next row. Only the neighbours
+    // are read, each wrapped into the map.
+    const std::int32_t i = wrap_add(wrap_mul(fixed_floor(tv), map_size), fixed_floor(tu));
+    const auto [left, right, above, below] = neighbour_indices(i);
+    const std::int32_t column = unsigned_integer_part(nv) + height_map[left] - height_map[right];
+    const std::int32_t row = unsigned_integer_part(nu) + height_map[above] - height_map[below];
+    if (column < 0 || column >= map_size || row < 0 || row >= map_size) return std::nullopt;
+    return light_map[row * map_size + column];
+}
+
+// Depth and the coordinates tu, tv, nu, nv, one pixel at a time. A pixel is the light the bump
+// lookup finds, copied as it is, or black (0) where the lookup leaves the light map; its depth
+// is written either way.
+struct BumpMapping {
+    using X = Fixed;
+    using Attributes = TwoMapAttributes;
+    using SpanLoop = OnePixelAtATime;
+
+    const std::uint8_t* height_map;
+    const std::uint32_t* light_map;
+
+    std::uint32_t pixel(const Attributes::Pixel& v) const {
+        const auto& [z, tu, tv, nu, nv] = v;
+        return bumped_light(height_map, light_map, tu, tv, nu, nv).value_or(0);
+    }
+};
+
+// Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
+// winding. height_map and light_map are 512 x 512 (the caller passes height_map and spot_map).
+void draw_bump_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1, const TwoMapCorner& c2,
+                        const std::uint8_t* height_map, const std::uint32_t* light_map,
+                        std::uint32_t* color_buffer,
+                        std::int32_t* depth_buffer, RowBand band = whole_view);

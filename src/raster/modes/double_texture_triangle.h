@@ -1,0 +1,46 @@
+// Render mode 7: triangles whose pixels are a texel of the surface texture lit, byte by byte,
+// by the light map at the normal map coordinate. Mode 8 lights its texels with the same byte
+// product.
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "raster/modes/bump_triangle.h"
+#include "raster/scan/simd_helpers.h"
+#include "raster/scan/texel_index.h"
+#include "raster/scan/triangle_walk.h"
+
+// Each of the four bytes (a byte x b byte) >> 8, so 255 x 255 gives 254.
+inline std::uint32_t multiply_pixel_bytes(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::uint32_t>(first_lane(multiply_bytes(same_lanes(a), same_lanes(b))));
+}
+
+// Depth and the coordinates tu, tv, nu, nv, four pixels at a time. Texel and light value are
+// read at their flat indices wrapped into the maps (nv the light map's row, nu its column, as
+// in environment mapping); every byte of the pixel is (texel byte x light byte) >> 8.
+struct DoubleTextureMapping {
+    using X = Fixed;
+    using Attributes = TwoMapAttributes;
+    using SpanLoop = FourPixelGroups;
+
+    const std::uint32_t* texture;
+    const std::uint32_t* light_map;
+
+    std::uint32_t pixel(const Attributes::Pixel& v) const {
+        const auto& [z, tu, tv, nu, nv] = v;
+        return multiply_pixel_bytes(texture[texel_index(tu, tv)], light_map[texel_index(nu, nv)]);
+    }
+    __m128i pixels(const Attributes::Lanes& lanes) const {
+        const auto& [z, tu, tv, nu, nv] = lanes;
+        return multiply_bytes(gather_texels(texture, texel_indices(tu, tv)),
+                              gather_texels(light_map, texel_indices(nu, nv)));
+    }
+};
+
+// Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
+// winding. texture and light_map are 512 x 512 (the caller passes texture and spot_map).
+void draw_double_texture_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1,
+                                  const TwoMapCorner& c2, const std::uint32_t* texture,
+                                  const std::uint32_t* light_map, std::uint32_t* color_buffer,
+                                  std::int32_t* depth_buffer, RowBand band = whole_view);

@@ -1,0 +1,142 @@
+// What every span kind must do alike, with the four-pixel loop and with the one-pixel loop:
+// equal depth fails, every length at every alignment draws exactly its pixels, only the nearer
+// pixels of a group change, and the two loops agree bit for bit on random spans.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "double_texture_span_kind.h"
+#include "mapped_span_kind.h"
+#include "raster/modes/flat_triangle.h"
+#include "raster/modes/float_depth_triangle.h"
+#include "raster/modes/gouraud_triangle.h"
+#include "span_kind.h"
+
+namespace {
+
+// One line per span kind.
+using SpanKinds = testing::Types<FlatShading, FloatDepthShading, GouraudShading, MappedTexturing,
+                                 DoubleTextureMapping>;
+
+template <class Mode>
+class SpanKind : public testing::Test {
+protected:
+    using Attributes = typename Mode::Attributes;
+    using End = typename Attributes::End;
+    using Depth = DepthOf<Mode>;
+
+    ViewOf<Mode> fresh_view() const { return ViewOf<Mode>{cleared_depth<Depth>()}; }
+
+    // body.template operator()<Loop>() for both loops, each failure naming its loop.
+    template <class Body>
+    static void for_both_loops(Body body) {
+        {
+            SCOPED_TRACE("four-pixel groups");
+            body.template operator()<FourPixelGroups>();
+        }
+        {
+            SCOPED_TRACE("one pixel at a time");
+            body.template operator()<OnePixelAtATime>();
+        }
+    }
+
+    std::mt19937 rng{20240611};
+};
+
+TYPED_TEST_SUITE(SpanKind, SpanKinds, TypeName);
+
+TYPED_TEST(SpanKind, EqualDepthFailsInGroupsAndSinglePixels) {
+    using Mode = TypeParam;
+    // Seven pixels: one group of four and three single pixels. The second span has the same
+    // depths as the first and other colours, and must leave the first one's pixels everywhere.
+    this->for_both_loops([&]<class Loop>() {
+        auto view = this->fresh_view();
+        const auto a = random_end<Mode>(this->rng);
+        const auto b = random_end<Mode>(this->rng);
+        draw_span_into<Mode, Loop>(view, random_mode<Mode>(this->rng), 4, 20, a, 27, b);
+        ASSERT_EQ(view.covered_rows(), (std::vector<RowCover>{{4, 20, 26}}));
+        const auto first = view;
+        draw_span_into<Mode, Loop>(
+            view, random_mode<Mode>(this->rng), 4, 20,
+            with_depth<Mode>(random_end<Mode>(this->rng), std::get<0>(a)), 27,
+            with_depth<Mode>(random_end<Mode>(this->rng), std::get<0>(b)));
+        EXPECT_TRUE(view == first);
+    });
+}
+
+TYPED_TEST(SpanKind, EveryLengthAtEveryAlignmentDrawsExactlyItsPixels) {
+    using Mode = TypeParam;
+    using Attributes = typename TestFixture::Attributes;
+    // 1 to 3 pixels are single pixels only, 5 one group and one single pixel; candidate i has
+    // the values the rules give pixel i.
+    this->for_both_loops([&]<class Loop>() {
+        for (int length = 1; length <= 9; ++length) {
+            for (int start = 10; start < 14; ++start) {
+                auto view = this->fresh_view();
+                const Mode mode = random_mode<Mode>(this->rng);
+                const auto a = random_end<Mode>(this->rng);
+                const auto b = random_end<Mode>(this->rng);
+                draw_span_into<Mode, Loop>(view, mode, 2, start, a, start + length, b);
+                ASSERT_EQ(view.covered_rows(),
+                          (std::vector<RowCover>{{2, start, start + length - 1}}))
+                    << "length " << length << " from " << start;
+                const auto steps = Attributes::steps(a, b, length);
+                for (int i = 0; i < length; ++i) {
+                    const auto expected =
+                        Attributes::at_pixel(Attributes::first_pixel(a), steps, i);
+                    EXPECT_EQ(view.depth(start + i, 2), std::get<0>(expected))
+                        << "length " << length << " pixel " << i;
+                    EXPECT_EQ(view.color(start + i, 2), mode.pixel(expected))
+                        << "length " << length << " pixel " << i;
+                }
+                EXPECT_TRUE(view.guards_intact());
+            }
+        }
+    });
+}
+
+TYPED_TEST(SpanKind, OnlyTheNearerPixelsOfAGroupChange) {
+    using Mode = TypeParam;
+    using Depth = typename TestFixture::Depth;
+    // Stored depths alternate nearer and farther than the span's constant depth.
+    this->for_both_loops([&]<class Loop>() {
+        auto view = this->fresh_view();
+        for (int x = 40; x < 48; ++x) {
+            view.set_depth(x, 1, depth_of_units<Depth>(x % 2 == 0 ? 100 : 900));
+        }
+        const Depth z = depth_of_units<Depth>(500);
+        draw_span_into<Mode, Loop>(view, random_mode<Mode>(this->rng), 1, 40,
+                                   with_depth<Mode>(random_end<Mode>(this->rng), z), 48,
+                                   with_depth<Mode>(random_end<Mode>(this->rng), z));
+        for (int x = 40; x < 48; ++x) {
+            const bool drawn = x % 2 != 0;
+            EXPECT_EQ(view.color(x, 1) != ViewOf<Mode>::background, drawn) << "x " << x;
+            EXPECT_EQ(view.depth(x, 1), depth_of_units<Depth>(drawn ? 500 : 100)) << "x " << x;
+        }
+    });
+}
+
+TYPED_TEST(SpanKind, LoopsAgreeBitForBitOnRandomSpans) {
+    using Mode = TypeParam;
+    using Depth = typename TestFixture::Depth;
+    struct Span {
+        Mode mode;
+        typename TestFixture::End a;
+        typename TestFixture::End b;
+    };
+    const auto draw = [](auto loop) {
+        return [](const RandomSpan& s, const Span& e, ViewOf<Mode>& view) {
+            draw_span_into<Mode, decltype(loop)>(view, e.mode, s.y, s.xa, e.a, s.xb, e.b);
+        };
+    };
+    expect_twins_agree(
+        6000, cleared_depth<Depth>(),
+        [](std::mt19937& r) {
+            return Span{random_mode<Mode>(r), random_end<Mode>(r), random_end<Mode>(r)};
+        },
+        [](std::mt19937& r) { return random_depth(r, Depth{}); }, draw(FourPixelGroups{}),
+        draw(OnePixelAtATime{}));
+}
+
+}  // namespace
