@@ -1,8 +1,8 @@
 // The window's client area as an image in memory: 900 x 630 pixels 0x00RRGGBB, row by row from
-// the top. Both backends draw into it; the native one keeps it in the pixels of the window's
-// streaming texture, the headless one in memory of its own, read back by tests and image dumps.
-// It persists between frames, so whatever a frame does not draw keeps the pixels of earlier
-// frames.
+// the top. Both backends draw into it; the native one keeps it in the pixels of the window
+// surface where their format allows, the headless one in memory of its own, read back by tests
+// and image dumps. It persists between frames, so whatever a frame does not draw keeps the
+// pixels of earlier frames.
 #pragma once
 
 #include <array>

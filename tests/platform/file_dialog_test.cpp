@@ -9,14 +9,21 @@
 
 namespace {
 
-const std::vector<std::string> zenity_expected = {
-    "--file-selection",
-    "--file-filter=3ds objects (*.3ds) | *.3ds *.3DS",
-    "--file-filter=asc objects (*.asc) | *.asc *.ASC",
-    "--file-filter=All files (*.*) | *",
-};
+// Zenity's arguments with the folder it was started from.
+std::vector<std::string> zenity_expected(const std::filesystem::path& folder) {
+    return {
+        "--file-selection",
+        "--title=Open",
+        "--filename=" + folder.string() + "/",
+        "--file-filter=3ds objects (*.3ds) | *.3ds *.3DS",
+        "--file-filter=asc objects (*.asc) | *.asc *.ASC",
+        "--file-filter=All files (*.*) | *",
+    };
+}
 
 const std::vector<std::string> kdialog_expected = {
+    "--title",
+    "Open",
     "--getopenfilename",
     ".",
     "*.3ds *.3DS|3ds objects (*.3ds)\n*.asc *.ASC|asc objects (*.asc)\n*|All files (*.*)",
@@ -28,13 +35,14 @@ TEST_F(FileDialog, ZenityChoiceIsTakenAndItsFolderBecomesCurrent) {
     const auto model = root() / "models" / "a b.3ds";
     fake("zenity", "echo '" + model.string() + "'");
     fake("kdialog", "exit 0");
+    const auto started_in = std::filesystem::current_path();
 
     const DialogResult result = open_model_file_dialog();
 
     ASSERT_EQ(result.status, DialogResult::Status::chosen) << result.details;
     EXPECT_EQ(result.path, model.string());
     EXPECT_EQ(std::filesystem::current_path(), root() / "models");
-    EXPECT_EQ(arguments_of("zenity"), zenity_expected);
+    EXPECT_EQ(arguments_of("zenity"), zenity_expected(started_in));
     EXPECT_EQ(arguments_of("kdialog"), std::nullopt);
 }
 
@@ -141,11 +149,28 @@ TEST_F(FileDialog, WithoutAnyDialogTheDetailsNameThePackages) {
     }
 }
 
-TEST(RunProgram, CollectsOutputAndExitStatus) {
-    const ProgramRun run = run_program({"sh", "-c", "printf 'one\\ntwo'; exit 3"});
+TEST(RunProgram, CollectsOutputErrorsAndExitStatus) {
+    const ProgramRun run = run_program({"sh", "-c", "printf 'one\\ntwo'; printf 'three' >&2; exit 3"});
     ASSERT_TRUE(run.started) << run.error;
     EXPECT_EQ(run.exit_status, 3);
     EXPECT_EQ(run.output, "one\ntwo");
+    EXPECT_EQ(run.errors, "three");
+}
+
+// Without a desktop session GTK prints dozens of warnings on the way to a choice.
+TEST_F(FileDialog, ChooserWarningsStayOffStandardErrorUnlessItFails) {
+    const auto model = root() / "models" / "w.3ds";
+    fake("zenity", "echo 'dconf-WARNING: no session bus' >&2; echo '" + model.string() + "'");
+    testing::internal::CaptureStderr();
+    const DialogResult chosen = open_model_file_dialog();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(chosen.status, DialogResult::Status::chosen) << chosen.details;
+
+    fake("zenity", "echo 'zenity: cannot open display' >&2; exit 255");
+    testing::internal::CaptureStderr();
+    const DialogResult failed = open_model_file_dialog();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zenity: cannot open display\n");
+    EXPECT_EQ(failed.status, DialogResult::Status::unavailable);
 }
 
 TEST(RunProgram, ArgumentsReachTheProgramUnsplitAndUnexpanded) {

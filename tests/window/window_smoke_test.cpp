@@ -1,17 +1,22 @@
-// The program in a real window: it appears with its title and a 900 x 630 client area, SPACE
-// changes the mode name in the text strip, a drag in the profile editor moves a point, and
+// The program in a real window: it appears with its title and a 900 x 630 client area, with no
+// OpenGL library in the process, SPACE changes the mode name in the text strip, a drag in the profile editor moves a point, and
 // ESC ends it with exit code 0, also behind a burst of mouse moves. A window closed or killed
 // from outside ends it with 0 as well; --fps reports the frame rate; a display that is gone
-// ends it at once with a message.
+// ends it at once with a message; a model that cannot be read is reported in SDL's message box,
+// or on standard error where the server cannot show one. The window carries the installed icon.
 #include <regex.h>
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -70,6 +75,27 @@ bool shows_text(const std::vector<unsigned long>& strip) {
            std::count(strip.begin(), strip.end(), 0xFFFFFFul) > 0;
 }
 
+// The libraries of an OpenGL driver: the dispatch and window-system glue, EGL, the DRI driver
+// modules and the LLVM that llvmpipe compiles with.
+bool is_gl_library(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name.starts_with("libGL") || name.starts_with("libEGL") || name.starts_with("libOpenGL") ||
+           name.starts_with("libLLVM") || name.find("_dri.so") != std::string::npos;
+}
+
+// The files mapped into a running process, each once.
+std::vector<std::string> mapped_files(int pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> files;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path == std::string::npos) continue;
+        const std::string file = line.substr(path);
+        if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+    return files;
+}
+
 }  // namespace
 
 // The program started in a window of its own on the test's display.
@@ -111,6 +137,10 @@ TEST_F(ProgramWindow, AppearsAnswersSpaceAndEndsOnEscape) {
     std::vector<unsigned long> before;
     ASSERT_TRUE(eventually(20, [&] { return shows_text(before = strip_pixels(display, *window)); }))
         << "the mode name never appeared";
+    // Presenting frames copies them to the window without a GPU interface.
+    const std::vector<std::string> files = mapped_files(started.pid);
+    EXPECT_FALSE(files.empty());
+    for (const std::string& file : files) EXPECT_FALSE(is_gl_library(file)) << file;
 
     const std::string id = std::to_string(*window);
     run_child_program("xdotool", {"windowfocus", "--sync", id}, folder.path());
@@ -124,6 +154,45 @@ TEST_F(ProgramWindow, AppearsAnswersSpaceAndEndsOnEscape) {
     run_child_program("xdotool", {"key", "--clearmodifiers", "Escape"}, folder.path());
     const ChildProgramRun ended = finish_child_program(started, 20);
     EXPECT_EQ(ended.exit_code, 0) << ended.err;
+}
+
+namespace {
+
+// The window's _NET_WM_ICON: width, height, then the pixels as 0xAARRGGBB, one per long.
+std::vector<unsigned long> window_icon(Display* display, ::Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &left,
+                           &data) != Success ||
+        data == nullptr) {
+        return {};
+    }
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    std::vector<unsigned long> values(longs, longs + count);
+    XFree(data);
+    return values;
+}
+
+}  // namespace
+
+// The installed icon, desktop/quoravel.svg, at 32 x 32: black corners rounded off, the white bar
+// along its foot.
+TEST_F(ProgramWindow, ShowsTheInstalledIcon) {
+    start({sample_model.string()});
+    const std::vector<unsigned long> icon = window_icon(display, *window);
+    ASSERT_EQ(icon.size(), 2u + 32 * 32);
+    EXPECT_EQ(icon[0], 32u);
+    EXPECT_EQ(icon[1], 32u);
+    const auto pixel = [&](int x, int y) { return icon[2 + y * 32 + x] & 0xFFFFFFFFul; };
+    EXPECT_EQ(pixel(0, 0), 0x00000000u);
+    EXPECT_EQ(pixel(4, 4), 0xFF000000u);
+    EXPECT_EQ(pixel(16, 28), 0xFFFFFFFFu);
+    run_child_program("xdotool", {"windowclose", std::to_string(*window)}, folder.path());
+    EXPECT_EQ(finish_child_program(started, 20).exit_code, 0);
 }
 
 namespace {
@@ -189,11 +258,15 @@ TEST(ProgramWithoutWindow, AStaleDisplaySaysSoAndEndsWithOneAtOnce) {
     }
     ScratchFolder folder;
     const StartedChildProgram started = start_child_program(
-        "env", {"-u", "WAYLAND_DISPLAY", std::string("DISPLAY=") + stale_display, program.string(), sample_model.string()},
+        "env",
+        {"-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", std::string("DISPLAY=") + stale_display, program.string(),
+         sample_model.string()},
         folder.path());
     // The limit only tells a quick refusal from a run without a window that never ends.
     const ChildProgramRun ended = finish_child_program(started, 1);
     EXPECT_EQ(ended.exit_code, 1) << ended.err;
+    // Ours is the first word on standard error, with nothing of the window system's before it.
+    EXPECT_TRUE(ended.err.starts_with("quoravel: cannot open the window: ")) << ended.err;
     EXPECT_NE(ended.err.find(std::string("DISPLAY is \"") + stale_display + "\""), std::string::npos) << ended.err;
     EXPECT_NE(ended.err.find("quoravel --headless MODEL"), std::string::npos) << ended.err;
 }
@@ -261,32 +334,88 @@ INSTANTIATE_TEST_SUITE_P(ProgramWindow, WindowEndedFromOutside,
                                          OutsideEndCase{"another client destroys the window", "windowclose"}),
                          CaseNameFromWhat());
 
-TEST(ProgramWithoutModel, AReadFailureSaysSoOnceAndEndsWithOne) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
-    ScratchFolder folder;
-    std::filesystem::create_directory(folder.path() / "program");
-    const StartedChildProgram started =
-        start_child_program(program, {(folder.path() / "missing.3ds").string()}, folder.path() / "program");
-    // Where the X server has the fonts SDL's message box needs, the box shows the message and
-    // waits for its OK; otherwise the message goes to standard error at once.
-    std::optional<std::string> box;
-    eventually(3, [&] {
-        const ChildProgramRun search = run_child_program("xdotool", {"search", "--name", "^Error$"}, folder.path());
-        if (search.exit_code == 0 && !search.out.empty()) box = search.out.substr(0, search.out.find('\n'));
-        return box.has_value();
-    });
-    if (box) {
-        run_child_program("xdotool", {"windowfocus", "--sync", *box}, folder.path());
-        run_child_program("xdotool", {"key", "--clearmodifiers", "Return"}, folder.path());
+namespace {
+
+const std::string read_error_message = "Not an 3d object file or read error.";
+
+// The top-level windows are the root's children (no window manager runs on the test's server).
+std::optional<::Window> top_level_window_named(Display* display, const char* title) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return std::nullopt;
+    std::optional<::Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        // SDL's box names itself in UTF-8, which XFetchName (and so a search by name) does not
+        // read; the title's bytes are the same in either encoding.
+        XTextProperty name{};
+        if (XGetWMName(display, children[i], &name) && name.value != nullptr) {
+            if (std::string(reinterpret_cast<const char*>(name.value), name.nitems) == title) found = children[i];
+            XFree(name.value);
+        }
     }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+// The box a desktop shows: SDL draws it with the X server's core fonts (setup installs them).
+TEST_F(ProgramWindow, AReadFailureShowsTheMessageBoxAndEndsWithOneOnItsOk) {
+    std::filesystem::create_directory(program_folder());
+    started = start_child_program(program, {(folder.path() / "missing.3ds").string()}, program_folder());
+    const std::filesystem::path errors = program_folder() / ".stderr";
+    std::optional<::Window> box;
+    eventually(20, [&] {
+        box = top_level_window_named(display, "Error");
+        return box || occurrences(file_contents(errors), read_error_message) > 0;
+    });
+    if (!box) {
+        const ChildProgramRun ended = finish_child_program(started, 20);
+        if (occurrences(ended.err, read_error_message) > 0) {
+            GTEST_SKIP() << "the X server has no core fonts for the box (scripts/setup.sh installs xfonts-base)";
+        }
+        FAIL() << "no box titled \"Error\" appeared: " << ended.err;
+    }
+    run_child_program("xdotool", {"windowfocus", "--sync", std::to_string(*box)}, folder.path());
+    run_child_program("xdotool", {"key", "--clearmodifiers", "Return"}, folder.path());
     const ChildProgramRun ended = finish_child_program(started, 20);
     EXPECT_EQ(ended.exit_code, 1) << ended.err;
-    const std::string message = "Not an 3d object file or read error.";
-    const auto first = ended.err.find(message);
-    if (box) {
-        EXPECT_EQ(first, std::string::npos) << ended.err;
-    } else {
-        ASSERT_NE(first, std::string::npos) << ended.err;
-        EXPECT_EQ(ended.err.find(message, first + 1), std::string::npos) << ended.err;
+    EXPECT_EQ(occurrences(ended.err, read_error_message), 0u) << ended.err;
+}
+
+// A server with only its built-in font, which SDL's box cannot draw with: the message goes to
+// standard error instead, once, and the program ends at once.
+TEST(ProgramWithoutMessageBox, AReadFailureSaysSoOnStandardErrorOnceAndEndsWithOne) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "server");
+    const StartedChildProgram server = start_child_program(
+        "Xvfb", {"-displayfd", "1", "-fp", "built-ins", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
+        folder.path() / "server");
+    std::string number;
+    const bool server_up = eventually(20, [&] {
+        const std::string out = file_contents(folder.path() / "server" / ".stdout");
+        if (!out.ends_with('\n')) return false;
+        number = out.substr(0, out.size() - 1);
+        return true;
+    });
+    if (!server_up) {
+        finish_child_program(server, 0);
+        FAIL() << "Xvfb did not start: " << file_contents(folder.path() / "server" / ".stderr");
     }
+    std::filesystem::create_directory(folder.path() / "program");
+    const ChildProgramRun ended = run_child_program(
+        "env", {"DISPLAY=:" + number, program.string(), (folder.path() / "missing.3ds").string()},
+        folder.path() / "program");
+    kill(server.pid, SIGTERM);
+    finish_child_program(server, 20);
+    EXPECT_EQ(ended.exit_code, 1) << ended.err;
+    EXPECT_EQ(occurrences(ended.err, read_error_message), 1u) << ended.err;
 }

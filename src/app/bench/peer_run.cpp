@@ -168,8 +168,8 @@ std::vector<std::string> child_arguments(const BenchOptions& options) {
 std::optional<std::string> peer_unavailable() {
     if (peer_program()) return std::nullopt;
     return std::string("the peer program ") + peer_program_name +
-           " is not beside this program nor in its libexec/quoravel folder: build or install it with the "
-           "program (it is built where the Debian package libosmesa6-dev is installed)";
+           " is not beside this program nor in its libexec/quoravel folder: install the package quoravel-peer, "
+           "or build it with the program (it is built where the Debian package libosmesa6-dev is installed)";
 }
 
 PeerRun run_peer(const BenchOptions& options, BenchProgress& progress) {

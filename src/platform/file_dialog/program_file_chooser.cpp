@@ -1,6 +1,10 @@
 // Arguments and results of the zenity and kdialog file choosers.
 #include "platform/file_dialog/program_file_chooser.h"
 
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
 #include "platform/file_dialog/model_file_filters.h"
 #include "platform/file_dialog/run_program.h"
 
@@ -20,7 +24,12 @@ std::string answer_path(std::string output) {
 }  // namespace
 
 std::vector<std::string> zenity_arguments() {
-    std::vector<std::string> arguments{"zenity", "--file-selection"};
+    // A folder name ending in a slash opens that folder with nothing chosen; without one zenity
+    // starts in its list of recent files.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error) / "";
+    std::vector<std::string> arguments{"zenity", "--file-selection", "--title=Open"};
+    if (!error) arguments.push_back("--filename=" + folder.string());
     for (const FileFilter& f : model_file_filters) {
         arguments.push_back("--file-filter=" + std::string(f.name) + " | " +
                             std::string(f.patterns));
@@ -38,7 +47,7 @@ std::vector<std::string> kdialog_arguments() {
         }
         filters += std::string(f.patterns) + "|" + std::string(f.name);
     }
-    return {"kdialog", "--getopenfilename", ".", filters};
+    return {"kdialog", "--title", "Open", "--getopenfilename", ".", filters};
 }
 
 DialogResult run_file_chooser(const std::vector<std::string>& arguments) {
@@ -53,6 +62,9 @@ DialogResult run_file_chooser(const std::vector<std::string>& arguments) {
     if (run.exit_status == 0 || run.exit_status == 1) {
         return {DialogResult::Status::cancelled, "", ""};
     }
+    // What a chooser says on the way to an answer (toolkit warnings without a desktop session)
+    // stays out of the terminal; why it failed does not.
+    std::cerr << run.errors;
     return {DialogResult::Status::unavailable, "",
             arguments[0] + (run.exit_status < 0 ? " was ended by a signal"
                                                 : " failed with exit status " +

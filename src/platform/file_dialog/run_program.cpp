@@ -1,8 +1,10 @@
-// Program runs through posix_spawnp with standard output on a pipe.
+// Program runs through posix_spawnp with standard output on a pipe and standard error in a file in
+// memory, which the program can fill without anyone reading it while it runs.
 #include "platform/file_dialog/run_program.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,11 +42,17 @@ int wait_for(pid_t pid) {
 
 ProgramRun run_program(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        return {false, -1, "", "no program named"};
+        return {false, -1, "", "", "no program named"};
     }
     int pipe_fds[2];
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
-        return {false, -1, "", std::string("cannot make a pipe: ") + std::strerror(errno)};
+        return {false, -1, "", "", std::string("cannot make a pipe: ") + std::strerror(errno)};
+    }
+    const int errors_fd = memfd_create("standard error", MFD_CLOEXEC);
+    if (errors_fd < 0) {
+        close(pipe_fds[0]);
+        close(pipe_fds[1]);
+        return {false, -1, "", "", std::string("cannot make a file in memory: ") + std::strerror(errno)};
     }
     std::vector<char*> argv;
     for (const std::string& a : arguments) {
@@ -54,8 +62,9 @@ ProgramRun run_program(const std::vector<std::string>& arguments) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    // dup2 clears close-on-exec on the child's standard output only.
+    // dup2 clears close-on-exec on the child's standard output and error only.
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors_fd, STDERR_FILENO);
     pid_t pid = 0;
     const int spawn_error =
         posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -63,9 +72,14 @@ ProgramRun run_program(const std::vector<std::string>& arguments) {
     close(pipe_fds[1]);
     if (spawn_error != 0) {
         close(pipe_fds[0]);
-        return {false, -1, "", arguments[0] + ": " + std::strerror(spawn_error)};
+        close(errors_fd);
+        return {false, -1, "", "", arguments[0] + ": " + std::strerror(spawn_error)};
     }
     std::string output = read_all(pipe_fds[0]);
     close(pipe_fds[0]);
-    return {true, wait_for(pid), std::move(output), ""};
+    const int exit_status = wait_for(pid);
+    lseek(errors_fd, 0, SEEK_SET);
+    std::string errors = read_all(errors_fd);
+    close(errors_fd);
+    return {true, exit_status, std::move(output), std::move(errors), ""};
 }

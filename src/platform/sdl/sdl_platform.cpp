@@ -14,6 +14,7 @@
 #include "platform/file_dialog/model_file_dialog.h"
 #include "platform/sdl/message_queue.h"
 #include "platform/sdl/sdl_event_translation.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool watched_window_gone = false;
 XErrorHandler earlier_error_handler = nullptr;
 
 // Another client (the window manager, xdotool) may destroy the window; the requests that still
-// name it, or that the renderer makes for it afterwards, then fail. That is the window being
+// name it, or that presenting makes for it afterwards, then fail. That is the window being
 // closed, not a failure of the program.
 int on_x_error(Display* display, XErrorEvent* error) {
     if (watched_window != 0 && (watched_window_gone || error->resourceid == watched_window)) {
@@ -49,6 +50,35 @@ int on_x_connection_lost(Display* /*display*/) {
     std::_Exit(0);
 }
 
+// The installed icon (desktop/quoravel.svg) in pixels, for the title bar and the task list.
+void set_window_icon(SDL_Window* window) {
+    constexpr int pitch = window_icon_size * static_cast<int>(sizeof(std::uint32_t));
+    // SDL only reads the pixels: it copies them into the window's icon property.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(window_icon_pixels),
+                                                           window_icon_size, window_icon_size, 32, pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;  // the window manager's own icon then stands in
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// libwayland, asked for a compositor where XDG_RUNTIME_DIR is not set, prints its own error
+// line before the program can say anything. Without that folder or an absolute WAYLAND_DISPLAY
+// no compositor's socket can be named, so SDL is asked to try its other video drivers only.
+void leave_out_unreachable_wayland() {
+    const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr || (wayland_display != nullptr && wayland_display[0] == '/')) {
+        return;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if (driver == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 void watch_x11_window(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -63,18 +93,18 @@ void watch_x11_window(SDL_Window* window) {
 }  // namespace
 
 SdlPlatformOpening open_sdl_platform() {
-    // No vertical sync; no automatic mouse capture during a drag (a release outside the window
-    // stays unseen); the click that activates the window is delivered like any other; closing
-    // the window is a window event rather than a quit of its own.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // No automatic mouse capture during a drag (a release outside the window stays unseen);
+    // the click that activates the window is delivered like any other; closing the window is
+    // a window event rather than a quit of its own.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // The frame is drawn by the program already, so the renderer only copies it to the window.
-    // SDL's own copy into a shared-memory image of the window does that without an OpenGL
-    // driver, whose swap is not safe on a window that another client has just destroyed, and
-    // without the driver's rendering threads.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The frame is drawn by the program already, so the window surface (a shared-memory image
+    // of the window on X11) only shows it. Without this hint SDL puts that surface on a
+    // texture of an OpenGL driver, which loads the driver and its rendering threads for a
+    // copy, and whose swap is not safe on a window that another client has just destroyed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    leave_out_unreachable_wayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return {nullptr, std::string("cannot start the video system: ") + SDL_GetError()};
     }
@@ -90,50 +120,32 @@ SdlPlatformOpening open_sdl_platform() {
     // Not resizable, so the window manager offers no sizing border and no maximise.
     p->window_ = SDL_CreateWindow(window_title, 0, 0, client_width, client_height,
                                   SDL_WINDOW_SHOWN);
-    if (p->window_ != nullptr) {
-        p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
-    }
-    if (p->renderer_ != nullptr) {
-        // The client image's pixels are 0x00RRGGBB: a format whose top byte is not shown.
-        p->texture_ = SDL_CreateTexture(p->renderer_, SDL_PIXELFORMAT_RGB888,
-                                        SDL_TEXTUREACCESS_STREAMING, client_width, client_height);
-    }
-    if (p->texture_ == nullptr) {
+    if (p->window_ != nullptr) p->surface_ = SDL_GetWindowSurface(p->window_);
+    if (p->surface_ == nullptr) {
         return {nullptr, std::string("cannot create the window: ") + SDL_GetError()};
     }
+    set_window_icon(p->window_);
     watch_x11_window(p->window_);
-    p->image_in_texture_ = p->keep_image_in_texture();
+    p->keep_image_in_surface();
     p->present();
     return {std::move(p), ""};
 }
 
-bool SdlPlatform::keep_image_in_texture() {
-    // SDL 2 gives a streaming texture one pixel buffer for its life and hands it out at every
-    // lock, though it does not promise to: the lock, unlock and lock again here show whether
-    // this renderer does, and the image's first pixel, written between them, whether the
-    // memory keeps what was drawn.
-    void* first = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &first, &pitch) != 0) return false;
-    const std::span<const std::uint32_t> image = client_image().pixels();
-    *static_cast<std::uint32_t*>(first) = image[0];
-    SDL_UnlockTexture(texture_);
-    void* again = nullptr;
-    if (SDL_LockTexture(texture_, nullptr, &again, &pitch) != 0) return false;
-    if (again != first || pitch != client_width * static_cast<int>(sizeof(std::uint32_t)) ||
-        *static_cast<std::uint32_t*>(again) != image[0]) {
-        SDL_UnlockTexture(texture_);
-        return false;
+void SdlPlatform::keep_image_in_surface() {
+    // The client image's pixels are 0x00RRGGBB, rows without gaps: where the surface's are the
+    // same, the frame is drawn straight into them.
+    if (surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface_) ||
+        surface_->pitch != client_width * static_cast<int>(sizeof(std::uint32_t))) {
+        return;
     }
-    auto* pixels = static_cast<std::uint32_t*>(again);
+    auto* pixels = static_cast<std::uint32_t*>(surface_->pixels);
+    const std::span<const std::uint32_t> image = client_image().pixels();
     std::copy(image.begin(), image.end(), pixels);
     backend_client_image().move_to(pixels);
-    return true;
+    image_in_surface_ = true;
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     // The errors of destroying a window that is already gone arrive while on_x_error still
     // handles them, not after SDL has put back its own handler.
@@ -144,22 +156,16 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::present() {
-    if (image_in_texture_) {
-        SDL_UnlockTexture(texture_);
-    } else {
-        SDL_UpdateTexture(texture_, nullptr, client_image().pixels().data(),
-                          client_width * static_cast<int>(sizeof(std::uint32_t)));
+    // SDL lets the surface go only when the window's size changes, which for this fixed-size
+    // window only another client can force; its pixels stay allocated until the next
+    // SDL_GetWindowSurface, which is never called again, so the image keeps drawing into live
+    // memory and only the picture on screen stops changing.
+    if (!image_in_surface_) {
+        SDL_ConvertPixels(client_width, client_height, SDL_PIXELFORMAT_RGB888, client_image().pixels().data(),
+                          client_width * static_cast<int>(sizeof(std::uint32_t)), surface_->format->format,
+                          surface_->pixels, surface_->pitch);
     }
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    if (image_in_texture_) {
-        // The same memory again, as the opening found, with the picture still in it.
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-            backend_client_image().move_to(static_cast<std::uint32_t*>(pixels));
-        }
-    }
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlPlatform::sleep_ms(int milliseconds) { SDL_Delay(static_cast<Uint32>(milliseconds)); }

@@ -1,8 +1,9 @@
 // The platform on a native window through SDL2: a window titled "Quoravel SSE2" with a fixed
-// 900 x 630 client area at screen position (0, 0). The client image lives in the locked pixels
-// of a streaming texture, so the frame's copies land where present() shows them from, with no
-// copy in between. No vertical sync, so only the frame's own cost and its 2 ms sleep bound the
-// frame rate.
+// 900 x 630 client area at screen position (0, 0), shown through SDL's window surface with no
+// GPU interface in between. Where the surface's pixels have the client image's format, the image
+// lives in them, so the frame's copies land where present() shows them from; otherwise present()
+// converts the image into them. Nothing waits for the display's refresh, so only the frame's own
+// cost and its 2 ms sleep bound the frame rate.
 //
 //   auto opened = open_sdl_platform();
 //   if (!opened.platform) { report opened.error }
@@ -17,8 +18,7 @@
 #include "platform/client_area_platform.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SdlPlatformOpening;
 
 class SdlPlatform final : public ClientAreaPlatform {
@@ -46,15 +46,12 @@ private:
     SdlPlatform() = default;
     // Moves the waiting window-system events the program handles into the queue.
     void take_events();
-    // Locks the texture and keeps the client image in its pixels. False (the image staying in
-    // memory of its own, uploaded by present) when the pixels come with gaps between rows or
-    // a second lock does not hand out the same memory with the picture in it.
-    bool keep_image_in_texture();
+    // Moves the client image into the surface's pixels when they have its format.
+    void keep_image_in_surface();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    bool image_in_texture_ = false;  // the texture is locked, the client image in its pixels
+    SDL_Surface* surface_ = nullptr;  // the window's own, freed with the window
+    bool image_in_surface_ = false;
     std::deque<Message> queue_;
     std::optional<int> pending_quit_;
     bool told_window_gone_ = false;  // the destroy message for a window destroyed from outside
