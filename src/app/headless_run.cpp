@@ -10,6 +10,7 @@
 #include "app/main_loop.h"
 #include "scene/scene_store.h"
 #include "app/start_up.h"
+#include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
@@ -80,6 +81,7 @@ int run_headless(const RunOptions& options) {
     store->fixed_random_seed = options.seed;
     HeadlessPlatform platform(options.keys);
     FrameThreads threads(options.threads);
+    tell_thread_shortfall(threads);
 
     if (start_up(*store, platform, options.model_path, threads) != StartUpOutcome::ready) {
         return run_failed;

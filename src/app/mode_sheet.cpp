@@ -12,6 +12,7 @@
 #include "app/main_loop.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
+#include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
@@ -56,6 +57,7 @@ int run_sheet(const RunOptions& options) {
     const std::uint16_t seed = options.seed ? *options.seed : static_cast<std::uint16_t>(__rdtsc());
     std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheet_width) * sheet_height, sheet_background);
     FrameThreads threads(options.threads);
+    tell_thread_shortfall(threads);
     for (int mode = 0; mode < render_mode_count; ++mode) {
         auto store = make_scene_store();
         store->fixed_random_seed = seed;

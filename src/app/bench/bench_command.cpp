@@ -16,6 +16,7 @@
 #include "app/bench/bench_table.h"
 #include "app/bench/frame_timing.h"
 #include "app/bench/peer_run.h"
+#include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/scene_store.h"
@@ -90,6 +91,7 @@ int run_bench_command(int argc, const char* const* argv) {
     const bool peer_timed = peer && peer->outcome == PeerRun::Outcome::timed;
 
     FrameThreads threads(options.threads);
+    tell_thread_shortfall(threads);
     std::vector<BenchRow> rows;
     if (!time_models(options, threads, rows, progress)) return run_failed;
     BenchSummary summary{options.frames, threads.count(), std::nullopt, 0};
