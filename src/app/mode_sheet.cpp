@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/output_paths.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
 #include "app/thread_shortfall.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int run_failed = 1;
+constexpr int usage_error = 2;
 
 // Runs up to the sheet frame and copies the client area of that frame into its cell.
 class CellCapture final : public LoopObserver {
@@ -53,6 +55,12 @@ std::uint32_t* cell_of(std::vector<std::uint32_t>& sheet, int mode) {
 }  // namespace
 
 int run_sheet(const RunOptions& options) {
+    const NamedPath model{"the model", *options.model_path};
+    const NamedPath out{"--out", options.sheet_out};
+    if (const auto problem = output_path_problem({&model, 1}, {&out, 1})) {
+        std::cerr << "quoravel: " << *problem << "\n";
+        return usage_error;
+    }
     // The lights and the height field come from the seed; one for all cells keeps them alike.
     const std::uint16_t seed = options.seed ? *options.seed : static_cast<std::uint16_t>(__rdtsc());
     std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheet_width) * sheet_height, sheet_background);
