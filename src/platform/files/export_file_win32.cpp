@@ -3,12 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/files/export_file.h"
 #include "platform/files/export_report.h"
+#include "platform/files/temporary_name.h"
 
 namespace {
 
@@ -21,15 +21,6 @@ struct Staged {
     enum class Undo { nothing, restore_backup, remove } undo = Undo::nothing;
     DWORD error = 0;
 };
-
-// A free name beside path, so that moving the file under its own name never leaves its volume.
-std::string free_name_beside(const std::string& path, const char* kind) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = path + "." + kind + "-";
-    for (int i = 0; i < 6; ++i) name += letters[random() % (sizeof letters - 1)];
-    return name;
-}
 
 DWORD write_all(HANDLE file, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -47,7 +38,7 @@ DWORD write_all(HANDLE file, std::span<const std::uint8_t> bytes) {
 DWORD write_temporary(Staged& s) {
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        s.temp_name = free_name_beside(s.file->path, "tmp");
+        s.temp_name = temporary_name_beside(s.file->path);
         file = CreateFileA(s.temp_name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
@@ -78,7 +69,7 @@ DWORD move_into_place(Staged& s) {
     }
     // A folder in the way is left alone.
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_ACCESS_DENIED;
-    s.backup_name = free_name_beside(s.file->path, "old");
+    s.backup_name = temporary_name_beside(s.file->path, "old");
     if (!ReplaceFileA(target, s.temp_name.c_str(), s.backup_name.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                       nullptr)) {
         s.backup_name.clear();
