@@ -96,6 +96,32 @@ void undo_move(Staged& s) {
     }
 }
 
+// Two programs exporting into one folder take turns: each holds a lock file beside the first
+// file, open without sharing and deleted when closed (by the system too, when the program is
+// killed), from before its first temporary file to after its last move.
+class FolderTurn {
+public:
+    explicit FolderTurn(const std::string& first) {
+        const std::string lock = first + ".tmp-lock";
+        // Without the lock (a folder that refuses it) the export goes on and reports whatever
+        // fails as before; a turn that lasts a minute is taken to be stuck.
+        for (int waited = 0; waited < 6000; ++waited) {
+            handle_ = CreateFileA(lock.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+            if (handle_ != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) break;
+            Sleep(10);
+        }
+    }
+    ~FolderTurn() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
 std::string reason_of(DWORD error) {
     char text[512];
     const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
@@ -127,6 +153,8 @@ bool give_up(std::vector<Staged>& staged) {
 bool export_files(std::span<const ExportedFile> files) {
     std::vector<Staged> staged;
     for (const ExportedFile& file : files) staged.emplace_back(file);
+    if (staged.empty()) return true;
+    const FolderTurn turn(staged.front().file->path);
 
     // Every file is written even after one failed, so that each line tells its own reason.
     bool written = true;
