@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzing harnesses with clang in build-fuzz/ and runs them one after another for
 # SECONDS seconds in all (default 120), shared evenly: the 3DS reader, the ASC reader and the
-# whole pipeline from file bytes to one frame in every render mode. The corpora are seeded from
+# whole pipeline from file bytes to one frame in a render mode of the input's choice. The corpora are seeded from
 # the shared model collection (when QUORAVEL_SHARED_DIR names one), tests/data, samples/ and the committed
 # seeds; the 3DS reader also gets two generated files that fill the mesh to just below its
 # limit of 65,535 vertices and faces. A crash or a timeout leaves its input in
@@ -39,11 +39,14 @@ chmod -R u+w "$build/corpus-read_3ds" "$build/corpus-read_asc"
 "$build/tests/fuzz/make_large_seeds" "$build/corpus-read_3ds"
 
 # The pipeline harness reads its view settings from the last six bytes: each model seed gets
-# them with the trail off, frame 0 and view_scale 300.0.
+# them once for every render mode, with the trail off, frame 0 and view_scale 300.0.
 mkdir -p "$build/corpus-pipeline"
 for model in tests/fuzz/corpus/3ds/* tests/fuzz/corpus/asc/* tests/fuzz/regressions/*.3ds \
     tests/fuzz/regressions/*.asc; do
-  { cat "$model"; printf '\000\000\000\000\226\103'; } >"$build/corpus-pipeline/$(basename "$model")"
+  for mode in $(seq 0 13); do
+    { cat "$model"; printf "\\$(printf %03o $((mode * 2)))\000\000\000\226\103"; } \
+      >"$build/corpus-pipeline/$(basename "$model")-mode-$mode"
+  done
 done
 cat tests/fuzz/3ds.dict tests/fuzz/asc.dict >"$build/pipeline.dict"
 

@@ -3,13 +3,17 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/command_line.h"
 #include "app/frame_dump.h"
 #include "app/main_loop.h"
+#include "app/output_paths.h"
 #include "scene/scene_store.h"
 #include "app/start_up.h"
+#include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
@@ -72,14 +76,43 @@ private:
 };
 
 constexpr int run_failed = 1;
+constexpr int usage_error = 2;
+
+// The dump folder takes new files, and where it exists already none of the dumps is the model.
+std::optional<std::string> dump_problem(const RunOptions& options) {
+    if (options.dump_frames.empty() && options.dump_windows.empty()) return std::nullopt;
+    if (auto problem = output_folder_problem({"--out", options.out_dir})) return problem;
+    std::error_code error;
+    if (!std::filesystem::exists(options.out_dir, error)) return std::nullopt;
+    const NamedPath model{"the model", *options.model_path};
+    const auto check = [&](const std::string& name) {
+        const NamedPath dump{"the dump", options.out_dir / name};
+        return output_path_problem({&model, 1}, {&dump, 1});
+    };
+    for (const std::uint64_t iteration : options.dump_frames) {
+        if (auto problem = check(frame_dump_name(iteration))) return problem;
+        if (options.dump_panel) {
+            if (auto problem = check(panel_dump_name(iteration))) return problem;
+        }
+    }
+    for (const std::uint64_t iteration : options.dump_windows) {
+        if (auto problem = check(window_dump_name(iteration))) return problem;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
 int run_headless(const RunOptions& options) {
+    if (const auto problem = dump_problem(options)) {
+        std::cerr << "quoravel: " << *problem << "\n";
+        return usage_error;
+    }
     auto store = make_scene_store();
     store->fixed_random_seed = options.seed;
     HeadlessPlatform platform(options.keys);
     FrameThreads threads(options.threads);
+    tell_thread_shortfall(threads);
 
     if (start_up(*store, platform, options.model_path, threads) != StartUpOutcome::ready) {
         return run_failed;

@@ -4,16 +4,19 @@
 #include <variant>
 
 #include "app/command_line.h"
+#include "app/guarded_run.h"
 #include "app/headless_run.h"
 #include "app/mode_sheet.h"
 #include "app/window_run.h"
 #include "app/bench/bench_command.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "bench") return run_bench_command(argc - 1, argv + 1);
-    auto parsed = parse_command_line(argc, argv);
-    if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
-    const auto& options = std::get<RunOptions>(parsed);
-    if (options.sheet) return run_sheet(options);
-    return options.headless ? run_headless(options) : run_window(options);
+    return guarded_run([&] {
+        if (argc > 1 && std::string_view(argv[1]) == "bench") return run_bench_command(argc - 1, argv + 1);
+        auto parsed = parse_command_line(argc, argv);
+        if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
+        const auto& options = std::get<RunOptions>(parsed);
+        if (options.sheet) return run_sheet(options);
+        return options.headless ? run_headless(options) : run_window(options);
+    });
 }

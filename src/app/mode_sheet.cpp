@@ -8,8 +8,10 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/output_paths.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
+#include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int run_failed = 1;
+constexpr int usage_error = 2;
 
 // Runs up to the sheet frame and copies the client area of that frame into its cell.
 class CellCapture final : public LoopObserver {
@@ -51,10 +54,17 @@ std::uint32_t* cell_of(std::vector<std::uint32_t>& sheet, int mode) {
 }  // namespace
 
 int run_sheet(const RunOptions& options) {
+    const NamedPath model{"the model", *options.model_path};
+    const NamedPath out{"--out", options.sheet_out};
+    if (const auto problem = output_path_problem({&model, 1}, {&out, 1})) {
+        std::cerr << "quoravel: " << *problem << "\n";
+        return usage_error;
+    }
     // The lights and the height field come from the seed; one for all cells keeps them alike.
     const std::uint16_t seed = options.seed ? *options.seed : static_cast<std::uint16_t>(cycle_count());
     std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheet_width) * sheet_height, sheet_background);
     FrameThreads threads(options.threads);
+    tell_thread_shortfall(threads);
     for (int mode = 0; mode < render_mode_count; ++mode) {
         auto store = make_scene_store();
         store->fixed_random_seed = seed;

@@ -9,6 +9,7 @@
 #include "app/main_loop.h"
 #include "scene/scene_store.h"
 #include "app/start_up.h"
+#include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
 #include "platform/native_window.h"
@@ -79,6 +80,7 @@ int run_window(const RunOptions& options) {
     Platform& platform = *opened.platform;
 
     FrameThreads threads(options.threads);
+    tell_thread_shortfall(threads);
     switch (start_up(*store, platform, options.model_path, threads)) {
         case StartUpOutcome::ready:
             break;

@@ -1,6 +1,7 @@
 #include "pipeline/frame_threads.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "scene/processor_calls.h"
 
@@ -37,13 +38,18 @@ void FrameThreads::wake_sleepers() {
     woken_.notify_all();
 }
 
-FrameThreads::FrameThreads(std::uint32_t thread_count)
-    : count_(parts_of(thread_count)), row_tallies_(std::size_t{count_} * (view_height + 1)) {
-    for (std::uint32_t part = 0; part < count_; ++part) bands_.push_back(view_band(part, count_));
-    workers_.reserve(count_ - 1);
-    for (std::uint32_t part = 1; part < count_; ++part) {
-        workers_.emplace_back([this, part] { work(part); });
+FrameThreads::FrameThreads(std::uint32_t thread_count) : wanted_(parts_of(thread_count)), count_(1) {
+    workers_.reserve(wanted_ - 1);
+    for (std::uint32_t part = 1; part < wanted_; ++part) {
+        try {
+            workers_.emplace_back([this, part] { work(part); });
+        } catch (const std::system_error&) {
+            break;
+        }
+        ++count_;
     }
+    row_tallies_.resize(std::size_t{count_} * (view_height + 1));
+    for (std::uint32_t part = 0; part < count_; ++part) bands_.push_back(view_band(part, count_));
 }
 
 FrameThreads::~FrameThreads() {

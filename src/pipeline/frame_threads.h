@@ -28,13 +28,17 @@ constexpr IndexRange part_range(std::uint32_t index, std::uint32_t count, std::u
 class FrameThreads {
 public:
     // One part per thread, the calling thread included; 0 gives one per core. The count is at
-    // most the view's 600 rows, so that every band holds a row.
+    // most the view's 600 rows, so that every band holds a row. When the system refuses a
+    // thread (a process or memory limit), the pool goes on with those it got: the frames are
+    // the same for every count.
     explicit FrameThreads(std::uint32_t thread_count);
     ~FrameThreads();
     FrameThreads(const FrameThreads&) = delete;
     FrameThreads& operator=(const FrameThreads&) = delete;
 
     std::uint32_t count() const { return count_; }
+    // The count asked for, which count() falls short of only when threads could not be started.
+    std::uint32_t wanted() const { return wanted_; }
     // Equal bands until balance_bands sets them.
     RowBand band(std::uint32_t part) const { return bands_[part]; }
 
@@ -64,6 +68,7 @@ private:
     // After a change that a thread may be sleeping on.
     void wake_sleepers();
 
+    std::uint32_t wanted_;
     std::uint32_t count_;
     std::vector<RowBand> bands_;
     std::vector<std::uint32_t> row_tallies_;

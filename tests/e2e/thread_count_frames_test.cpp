@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_loop.h"
@@ -118,6 +119,34 @@ TEST(ThreadsOption, DumpsTheFramesOfOneThread) {
     ASSERT_EQ(one.size(), 4u * view_pixels * 4);
     EXPECT_TRUE(dumps_with("7") == one);
     EXPECT_TRUE(dumps_with("0") == one);
+}
+
+// Threads the system refuses: with 256 MiB thread stacks under a limit of about 1 GB of
+// address space, a run of eight threads gets three or four (the program itself takes some
+// 50 MB, and the rest is left for its work), says how many it started and goes on with them
+// to the frames of one thread. (The sanitizers reserve far more address space than any such
+// limit allows, so they skip this.)
+TEST(ThreadsOption, ThreadsTheSystemRefusesLeaveTheFramesAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run under a memory limit";
+#endif
+    ScratchFolder folder;
+    const auto dumps_with = [&](const std::string& limit, const std::string& threads) {
+        const std::filesystem::path out = folder.path() / ("threads-" + threads);
+        const ChildProgramRun run = run_child_program(
+            "sh",
+            {"-c", "ulimit -s 262144 && ulimit -v " + limit + " && exec \"$0\" \"$@\"", program.string(), "--headless", "--threads",
+             threads, "--seed", std::to_string(seed), "--frames", "2", "--keys", "F1 SPACE", "--dump", "0,1",
+             "--out", out.string(), sample_model.string()},
+            folder.path());
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        return std::pair{file_contents(out / "frame-0000.bgra") + file_contents(out / "frame-0001.bgra"), run.err};
+    };
+    const auto [one, one_said] = dumps_with("unlimited", "1");
+    ASSERT_EQ(one.size(), 2u * view_pixels * 4);
+    const auto [limited, said] = dumps_with("1000000", "8");
+    EXPECT_NE(said.find(" of 8 drawing threads; going on with "), std::string::npos) << said;
+    EXPECT_TRUE(limited == one);
 }
 
 }  // namespace

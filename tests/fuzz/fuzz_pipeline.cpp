@@ -1,7 +1,9 @@
 // Fuzzing harness of the whole way from file bytes to pixels: the reader that the kind test
-// names, the mesh preparation, and one frame in every render mode. The last six bytes are the
-// view settings, the bytes before them the model file:
-//   trail (bit 0), frame counter, view_scale as a little-endian float.
+// names, the mesh preparation, and one frame in the render mode the input chooses, so that one
+// execution is one frame. The last six bytes are the view settings, the bytes before them the
+// model file:
+//   trail (bit 0) and render mode (bits 1 to 7, modulo the mode count), frame counter,
+//   view_scale as a little-endian float.
 // The zoom keys multiply view_scale without bound, so every non-negative float up to infinity
 // can be reached; a NaN cannot and is read as infinity.
 #include <algorithm>
@@ -59,9 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.trail_effect = (settings[0] & 1) != 0 ? trail_on : trail_off;
     store.frame_counter = settings[1];
     store.view_scale = view_scale_from(settings + 2);
-    for (int mode = 0; mode < render_mode_count; ++mode) {
-        store.render_mode = static_cast<RenderMode>(mode);
-        render_frame(store);
-    }
+    store.render_mode = static_cast<RenderMode>((settings[0] >> 1) % render_mode_count);
+    render_frame(store);
     return 0;
 }

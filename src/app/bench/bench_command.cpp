@@ -5,8 +5,11 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <variant>
 
+#include "app/output_paths.h"
+#include "app/start_up.h"
 #include "app/bench/bench_chart.h"
 #include "app/bench/bench_columns.h"
 #include "app/bench/bench_files.h"
@@ -16,7 +19,9 @@
 #include "app/bench/bench_table.h"
 #include "app/bench/frame_timing.h"
 #include "app/bench/peer_run.h"
+#include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
+#include "platform/files/read_whole_file.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/scene_store.h"
 
@@ -47,6 +52,29 @@ bool time_models(const BenchOptions& options, FrameThreads& threads, std::vector
     return true;
 }
 
+// Before anything is timed, the peer's run included: every output can be written without
+// replacing a model or another output (a usage error), and every model can be read (a failure).
+int refusal_before_timing(const BenchOptions& options) {
+    std::vector<NamedPath> models;
+    for (const std::string& model : options.models) models.push_back({"the model", model});
+    std::vector<NamedPath> outputs;
+    for (const auto& [role, path] : {std::pair{"--csv", &options.csv_file}, std::pair{"--json", &options.json_file},
+                                     std::pair{"--chart", &options.chart_file}}) {
+        if (*path) outputs.push_back({role, **path});
+    }
+    if (const auto problem = output_path_problem(models, outputs)) {
+        std::cerr << "quoravel bench: " << *problem << "\n";
+        return usage_error;
+    }
+    for (const std::string& model : options.models) {
+        if (!read_whole_file(model)) {
+            std::cerr << "quoravel bench: " << model << ": " << read_error_text << "\n";
+            return run_failed;
+        }
+    }
+    return 0;
+}
+
 using Writer = void (*)(std::ostream&, const BenchSummary&, const std::vector<BenchRow>&);
 
 // False after a message on standard error.
@@ -69,6 +97,7 @@ int run_bench_command(int argc, const char* const* argv) {
     auto parsed = parse_bench_options(argc, argv);
     if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
     const BenchOptions& options = std::get<BenchOptions>(parsed);
+    if (const int refused = refusal_before_timing(options)) return refused;
     if (options.peer) {
         if (const auto missing = peer_unavailable()) {
             std::cerr << "quoravel bench: --peer: " << *missing << "\n";
@@ -90,6 +119,7 @@ int run_bench_command(int argc, const char* const* argv) {
     const bool peer_timed = peer && peer->outcome == PeerRun::Outcome::timed;
 
     FrameThreads threads(options.threads);
+    tell_thread_shortfall(threads);
     std::vector<BenchRow> rows;
     if (!time_models(options, threads, rows, progress)) return run_failed;
     BenchSummary summary{options.frames, threads.count(), std::nullopt, 0};

@@ -81,9 +81,10 @@ std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const*
         app.add_option("--threads", threads, "drawing threads (default 1, 0 one per core)")->type_name("N");
     app.add_flag("--peer", options.peer,
                  "also time the same frames through Mesa's llvmpipe (OSMesa), with one and with all threads");
-    app.add_option("--csv", csv_file, "write the figures as CSV")->type_name("FILE");
-    app.add_option("--json", json_file, "write the figures as JSON")->type_name("FILE");
-    app.add_option("--chart", chart_file, "draw the frame times as an SVG bar chart")->type_name("FILE");
+    auto* csv_option = app.add_option("--csv", csv_file, "write the figures as CSV")->type_name("FILE");
+    auto* json_option = app.add_option("--json", json_file, "write the figures as JSON")->type_name("FILE");
+    auto* chart_option =
+        app.add_option("--chart", chart_file, "draw the frame times as an SVG bar chart")->type_name("FILE");
     // The parent run's way of asking this program, started again, for the peer's figures.
 
     try {
@@ -101,8 +102,9 @@ std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const*
     std::uint32_t thread_count = options.threads;
     if (*threads_option && !take_number("--threads", threads, 0, max_threads, thread_count)) return usage_error;
     options.threads = thread_count;
-    if (!csv_file.empty()) options.csv_file = csv_file;
-    if (!json_file.empty()) options.json_file = json_file;
-    if (!chart_file.empty()) options.chart_file = chart_file;
+    // An empty path is kept, so that the check of the outputs refuses it rather than skip it.
+    if (*csv_option) options.csv_file = csv_file;
+    if (*json_option) options.json_file = json_file;
+    if (*chart_option) options.chart_file = chart_file;
     return options;
 }

@@ -2,17 +2,28 @@
 #include "platform/files/export_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <random>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/files/export_report.h"
+#include "platform/files/read_whole_file.h"
+#include "platform/files/temporary_name.h"
 #include "platform/files/write_file.h"
+
+#ifdef QUORAVEL_EXPORT_TEST_HOOK
+// The test build's seam: called once the first file of a set is in place, before the next
+// one moves, where a kill does the most harm.
+void export_test_hook_between_moves();
+#endif
 
 namespace {
 
@@ -25,6 +36,7 @@ struct Staged {
     const ExportedFile* file;
     int fd = -1;
     std::string temp_name;  // empty while the file has no name
+    ino_t new_inode = 0;    // of the new file, which tells it from the previous one swapped out
     enum class Undo { nothing, swap_back, remove } undo = Undo::nothing;
     int error = 0;
 };
@@ -33,11 +45,8 @@ struct Staged {
 // folder, so moving a file under its name never crosses file systems.
 template <typename MakeEntry>
 int with_free_name(const std::string& path, std::string& name, MakeEntry make_entry) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = path + ".tmp-";
-        for (int i = 0; i < 6; ++i) name += letters[random() % (sizeof letters - 1)];
+        name = temporary_name_beside(path);
         if (make_entry(name.c_str())) return 0;
         if (errno != EEXIST) break;
     }
@@ -71,6 +80,8 @@ int write_temporary(Staged& s) {
 // A complete unnamed file gets its temporary name only now, just before it moves under its own.
 int name_temporary(Staged& s) {
     int error = 0;
+    struct stat written {};
+    if (::fstat(s.fd, &written) == 0) s.new_inode = written.st_ino;
     if (s.temp_name.empty()) {
         const std::string fd_path = "/proc/self/fd/" + std::to_string(s.fd);
         error = with_free_name(s.file->path, s.temp_name, [&](const char* name) {
@@ -125,6 +136,120 @@ void undo_move(Staged& s) {
     }
 }
 
+// Two programs exporting into one folder take turns: each holds the folder's lock from before
+// its first temporary file to after its last move, so the set on disk is always one program's.
+class FolderTurn {
+public:
+    explicit FolderTurn(const std::string& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        // Without the lock (a folder that cannot be opened) the export goes on and reports
+        // whatever fails as before.
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderTurn() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+private:
+    int fd_;
+};
+
+// The journal of a set being moved into place, beside its first file: one line per file (the
+// new file's inode, its temporary name and its own name, both within the folder), then "end".
+// It exists only while files move, so a journal found at the start of an export tells of a
+// program killed among its moves.
+std::string journal_path(const std::string& first) { return first + ".tmp-journal"; }
+
+std::string in_folder(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+
+void write_journal(const std::string& folder, const std::vector<Staged>& staged) {
+    std::string text;
+    for (const Staged& s : staged) {
+        if (folder_of(s.file->path) != folder) return;  // a set over several folders has none
+        text += std::to_string(s.new_inode) + "\t" + std::filesystem::path(s.temp_name).filename().string() + "\t" +
+                std::filesystem::path(s.file->path).filename().string() + "\n";
+    }
+    text += "end\n";
+    const std::string path = journal_path(staged.front().file->path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, new_file_mode);
+    if (fd < 0) return;
+    write_all_bytes(fd, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    ::close(fd);
+}
+
+// One file of an interrupted set: the new file, still under its temporary name, moves under
+// its own; a previous file swapped out to the temporary name is removed.
+void finish_move(const std::string& temp, const std::string& target, ino_t new_inode) {
+    struct stat status {};
+    if (::lstat(temp.c_str(), &status) != 0) return;
+    if (status.st_ino == new_inode) {
+        struct stat previous {};
+        const bool swapped = ::lstat(target.c_str(), &previous) == 0 &&
+                             ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+        // Swapped, the temporary name holds the previous file now; otherwise the new file
+        // takes the name, whatever is there.
+        if (!swapped) ::rename(temp.c_str(), target.c_str());
+    }
+    ::unlink(temp.c_str());
+}
+
+// What a program killed mid-way left beside these files: a complete journal is carried out to
+// the end, so the set it was moving is the one on disk; temporary files that no journal names
+// are removed (a kill before any file moved leaves the previous set whole).
+void clean_up_after_a_kill(const std::string& folder, const std::vector<Staged>& staged) {
+    const std::string journal = journal_path(staged.front().file->path);
+    if (const auto bytes = read_whole_file(journal)) {
+        std::istringstream lines(std::string(bytes->begin(), bytes->end()));
+        struct Move {
+            ino_t inode;
+            std::string temp, target;
+        };
+        std::vector<Move> moves;
+        std::string line;
+        bool complete = false;
+        while (std::getline(lines, line)) {
+            if (line == "end") {
+                complete = true;
+                break;
+            }
+            std::istringstream fields(line);
+            Move move{};
+            if (fields >> move.inode && fields.get() == '\t' && std::getline(fields, move.temp, '\t') &&
+                std::getline(fields, move.target)) {
+                moves.push_back(move);
+            }
+        }
+        // An incomplete journal was cut short before its first move.
+        if (complete) {
+            for (const Move& move : moves) finish_move(in_folder(folder, move.temp), in_folder(folder, move.target), move.inode);
+        }
+        ::unlink(journal.c_str());
+    }
+    for (const Staged& s : staged) {
+        const std::string prefix = std::filesystem::path(s.file->path).filename().string() + ".tmp-";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_of(s.file->path), error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) ::unlink(entry.path().c_str());
+        }
+    }
+}
+
+// Moves every file under its name in order; false at the first that fails.
+bool move_all(std::vector<Staged>& staged) {
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+#ifdef QUORAVEL_EXPORT_TEST_HOOK
+        if (i > 0) export_test_hook_between_moves();
+#endif
+        staged[i].error = move_into_place(staged[i]);
+        if (staged[i].error != 0) return false;
+    }
+    return true;
+}
+
 // Runs step on each file in order until one fails; true when none did.
 template <typename Step>
 bool each_succeeds(std::vector<Staged>& staged, Step step, bool stop_at_first) {
@@ -159,18 +284,26 @@ bool give_up(std::vector<Staged>& staged) {
 bool export_files(std::span<const ExportedFile> files) {
     std::vector<Staged> staged;
     for (const ExportedFile& file : files) staged.emplace_back(file);
+    if (staged.empty()) return true;
+    const std::string folder = folder_of(staged.front().file->path);
+    const FolderTurn turn(folder);
+    clean_up_after_a_kill(folder, staged);
 
     // Every file is written even after one failed, so that each line tells its own reason.
     if (!each_succeeds(staged, write_temporary, false)) return give_up(staged);
     if (!each_succeeds(staged, name_temporary, true)) return give_up(staged);
-    if (!each_succeeds(staged, move_into_place, true)) {
+    write_journal(folder, staged);
+    const std::string journal = journal_path(staged.front().file->path);
+    if (!move_all(staged)) {
         for (auto s = staged.rbegin(); s != staged.rend(); ++s) undo_move(*s);
+        ::unlink(journal.c_str());
         return give_up(staged);
     }
     // What is left under the temporary names now is the previous files.
     for (const Staged& s : staged) {
         if (!s.temp_name.empty()) ::unlink(s.temp_name.c_str());
     }
+    ::unlink(journal.c_str());
     return true;
 }
 

@@ -3,12 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/files/export_file.h"
 #include "platform/files/export_report.h"
+#include "platform/files/temporary_name.h"
 
 namespace {
 
@@ -21,15 +21,6 @@ struct Staged {
     enum class Undo { nothing, restore_backup, remove } undo = Undo::nothing;
     DWORD error = 0;
 };
-
-// A free name beside path, so that moving the file under its own name never leaves its volume.
-std::string free_name_beside(const std::string& path, const char* kind) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = path + "." + kind + "-";
-    for (int i = 0; i < 6; ++i) name += letters[random() % (sizeof letters - 1)];
-    return name;
-}
 
 DWORD write_all(HANDLE file, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -47,7 +38,7 @@ DWORD write_all(HANDLE file, std::span<const std::uint8_t> bytes) {
 DWORD write_temporary(Staged& s) {
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        s.temp_name = free_name_beside(s.file->path, "tmp");
+        s.temp_name = temporary_name_beside(s.file->path);
         file = CreateFileA(s.temp_name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
@@ -78,7 +69,7 @@ DWORD move_into_place(Staged& s) {
     }
     // A folder in the way is left alone.
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_ACCESS_DENIED;
-    s.backup_name = free_name_beside(s.file->path, "old");
+    s.backup_name = temporary_name_beside(s.file->path, "old");
     if (!ReplaceFileA(target, s.temp_name.c_str(), s.backup_name.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                       nullptr)) {
         s.backup_name.clear();
@@ -104,6 +95,32 @@ void undo_move(Staged& s) {
             break;
     }
 }
+
+// Two programs exporting into one folder take turns: each holds a lock file beside the first
+// file, open without sharing and deleted when closed (by the system too, when the program is
+// killed), from before its first temporary file to after its last move.
+class FolderTurn {
+public:
+    explicit FolderTurn(const std::string& first) {
+        const std::string lock = first + ".tmp-lock";
+        // Without the lock (a folder that refuses it) the export goes on and reports whatever
+        // fails as before; a turn that lasts a minute is taken to be stuck.
+        for (int waited = 0; waited < 6000; ++waited) {
+            handle_ = CreateFileA(lock.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+            if (handle_ != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) break;
+            Sleep(10);
+        }
+    }
+    ~FolderTurn() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
 
 std::string reason_of(DWORD error) {
     char text[512];
@@ -136,6 +153,8 @@ bool give_up(std::vector<Staged>& staged) {
 bool export_files(std::span<const ExportedFile> files) {
     std::vector<Staged> staged;
     for (const ExportedFile& file : files) staged.emplace_back(file);
+    if (staged.empty()) return true;
+    const FolderTurn turn(staged.front().file->path);
 
     // Every file is written even after one failed, so that each line tells its own reason.
     bool written = true;

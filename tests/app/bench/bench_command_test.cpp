@@ -195,13 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"a model that cannot be read", {"--frames", "1", "missing.3ds"}, 1}),
     CaseNameFromWhat{});
 
+// A folder in the way of the file shows only when the file is written (a missing folder is
+// refused before the timing, with the other checks of the outputs).
 TEST(BenchCommand, AnOutputFileThatCannotBeWrittenFailsTheRunAfterTheTable) {
     ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "bench.csv");
     const ChildProgramRun run = run_child_program(
-        program, {"bench", "--frames", "1", "--modes", "1", "--csv", "no/such/folder/bench.csv", sample_model},
-        folder.path());
+        program, {"bench", "--frames", "1", "--modes", "1", "--csv", "bench.csv", sample_model}, folder.path());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("cannot write no/such/folder/bench.csv"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot write bench.csv"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("1 Flat Shading"), std::string::npos) << run.out;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,24 @@ std::string position_text(int x, int y, double depth) {
 
 }  // namespace
 
+// The first vertex of the mesh with a coordinate that is not a finite number: its projection
+// lies nowhere in either view, so it would drop out of the sample unseen while both programs
+// draw whatever their arithmetic makes of it.
+std::optional<std::uint32_t> first_non_finite(const SceneStore& store) {
+    for (std::uint32_t v = 0; v < store.vertex_count; ++v) {
+        const Vector3& p = store.model_vertices[v];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return v;
+    }
+    return std::nullopt;
+}
+
 ProjectionCheck check_peer_projection(PeerScene& scene, const SceneStore& store, const PeerMatrices& matrices) {
+    if (const auto vertex = first_non_finite(store)) {
+        ProjectionCheck refused;
+        refused.failure = "vertex " + std::to_string(*vertex) +
+                          " is not a finite position, so the peer's frame cannot be compared with ours";
+        return refused;
+    }
     const std::vector<SampledVertex> sample = our_sample(store);
     const std::vector<PeerPoint> points = peer_points(scene, sample, matrices);
     ProjectionCheck check;

@@ -26,5 +26,6 @@ inline constexpr std::uint32_t checked_frames[] = {37, 101, 203};
 // at most a few thousand, spread over the mesh) against the peer's under the matrices. Passes
 // when every sampled vertex inside the view lands within one pixel and one depth step of ours
 // and at least 99% of them exactly: a vertex that lies almost on a pixel border may round the
-// other way in GL's single-precision arithmetic. A view without any vertex in it fails.
+// other way in GL's single-precision arithmetic. A view without any vertex in it fails, and so
+// does a mesh with a vertex that is not finite.
 ProjectionCheck check_peer_projection(PeerScene& scene, const SceneStore& store, const PeerMatrices& matrices);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -126,6 +127,16 @@ TEST_F(PeerCheck, PassesWithTheBenchsMatricesAtEveryCheckedFrame) {
         EXPECT_GT(result.checked, 3000u);
         EXPECT_TRUE(result.failure.empty()) << result.failure;
     }
+}
+
+// A NaN vertex projects outside both views; the check refuses the mesh rather than leave it out.
+TEST_F(PeerCheck, RefusesAMeshWithAVertexThatIsNotFinite) {
+    const Vector3 kept = store_->model_vertices[1];
+    store_->model_vertices[1].y = std::numeric_limits<float>::quiet_NaN();
+    const ProjectionCheck result = check(checked_frames[0]);
+    store_->model_vertices[1] = kept;
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.failure.find("vertex 1 is not a finite position"), std::string::npos) << result.failure;
 }
 
 struct BrokenMatrix {
