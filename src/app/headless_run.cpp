@@ -9,6 +9,7 @@
 #include "app/frame_dump.h"
 #include "app/main_loop.h"
 #include "scene/scene_store.h"
+#include "app/start_settings.h"
 #include "app/start_up.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
@@ -84,6 +85,7 @@ int run_headless(const RunOptions& options) {
     if (start_up(*store, platform, options.model_path, threads) != StartUpOutcome::ready) {
         return run_failed;
     }
+    reach_start_settings(*store, platform, threads, options.start);
     if (options.stats) print_stats(*store);
 
     if (!options.dump_frames.empty() || !options.dump_windows.empty()) {

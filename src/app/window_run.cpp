@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "scene/scene_store.h"
+#include "app/start_settings.h"
 #include "app/start_up.h"
 #include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
@@ -46,9 +47,7 @@ private:
     void report(Clock::time_point now) {
         const double frames = static_cast<double>(frames_);
         const double period = Milliseconds(now - period_start_).count();
-        std::string_view name = render_mode_name(store_.render_mode);
-        name = name.substr(0, name.find_last_not_of(' ') + 1);
-        std::cout << std::fixed << std::setprecision(1) << name << ": " << frames * 1000.0 / period << " fps, "
+        std::cout << std::fixed << std::setprecision(1) << trimmed_mode_name(store_.render_mode) << ": " << frames * 1000.0 / period << " fps, "
                   << std::setprecision(2) << period / frames << " ms per frame (" << Milliseconds(drawing_).count() / frames
                   << " ms drawing, " << Milliseconds(presenting_).count() / frames << " ms presenting)" << std::endl;
         frames_ = 0;
@@ -89,6 +88,7 @@ int run_window(const RunOptions& options) {
         case StartUpOutcome::unavailable:
             return cannot_run;
     }
+    reach_start_settings(*store, platform, threads, options.start);
     if (options.fps) {
         FrameRateObserver frame_rate(*store);
         return main_loop(*store, platform, frame_rate, threads);

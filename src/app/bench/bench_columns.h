@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/bench/bench_figures.h"
+#include "pipeline/render_modes.h"
 
 // A named median and minimum of our frame's figures or of the peer's.
 template <class Figures>
@@ -30,9 +31,6 @@ inline constexpr std::array<PeerColumn, 2> peer_columns = {{
     {"peer_1", &PeerFigures::one_thread},
     {"peer_all", &PeerFigures::all_threads},
 }};
-
-// The mode's own name without the padding it carries for the window's text strip.
-std::string trimmed_mode_name(RenderMode mode);
 
 // The model as the table names it: its file name.
 inline std::string model_label(const std::string& model) {
