@@ -193,7 +193,7 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
         ->excludes(headless);
     auto* threads_option =
         app.add_option("--threads", threads,
-                       "threads drawing bands of the view's rows (0 one per core, default 1); the "
+                       "threads drawing bands of the view's rows (0 one per CPU it may run on, default 1); the "
                        "frames are the same for every count")
             ->type_name("N");
     auto* mode_option =

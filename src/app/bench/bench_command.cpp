@@ -28,6 +28,7 @@ constexpr int usage_error = 2;
 // Every model in every mode, in the order of the command line; false when a model cannot be read.
 bool time_models(const BenchOptions& options, FrameThreads& threads, std::vector<BenchRow>& rows,
                  BenchProgress& progress) {
+    progress.expect_rounds(options.models.size() * options.modes.size() * bench_rounds);
     for (std::size_t m = 0; m < options.models.size(); ++m) {
         const std::string& model = options.models[m];
         progress.show("preparing " + model_label(model));
@@ -37,10 +38,12 @@ bool time_models(const BenchOptions& options, FrameThreads& threads, std::vector
         for (const RenderMode mode : options.modes) {
             store->render_mode = mode;
             const auto round_started = [&](int round) {
+                if (round > 1) progress.round_done();
                 progress.show(bench_step_text(model, m + 1, options.models.size(), mode, round), round > 1);
             };
             BenchRow row{model, store->face_count, mode, {}, std::nullopt};
             row.ours = time_our_frames(*store, threads, platform, options.frames, round_started);
+            progress.round_done();
             rows.push_back(row);
         }
     }
@@ -92,7 +95,7 @@ int run_bench_command(int argc, const char* const* argv) {
     FrameThreads threads(options.threads);
     std::vector<BenchRow> rows;
     if (!time_models(options, threads, rows, progress)) return run_failed;
-    BenchSummary summary{options.frames, threads.count(), std::nullopt, 0};
+    BenchSummary summary{options.frames, threads.count(), bench_context(), std::nullopt, 0};
     if (peer_timed) {
         summary.peer_note = peer->note;
         summary.peer_all_threads = peer->all_threads;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bench/bench_context.h"
 #include "scene/settings.h"
 
 // Enough rounds that one disturbed by the rest of the machine moves the median by little.
@@ -46,6 +47,7 @@ struct BenchRow {
 struct BenchSummary {
     std::uint32_t frames = 0;
     unsigned threads = 1;
+    BenchContext context;
     // With --peer: the peer's renderer, its thread counts and the environment it ran in.
     std::optional<std::string> peer_note;
     unsigned peer_all_threads = 0;

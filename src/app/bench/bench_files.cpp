@@ -66,7 +66,20 @@ void write_bench_csv(std::ostream& out, const BenchSummary& summary, const std::
 }
 
 void write_bench_json(std::ostream& out, const BenchSummary& summary, const std::vector<BenchRow>& rows) {
+    const BenchContext& context = summary.context;
     nlohmann::json document = {{"frames", summary.frames}, {"rounds", bench_rounds}, {"threads", summary.threads}};
+    document["context"] = {{"program", "quoravel"},
+                           {"version", context.version},
+                           {"build_type", context.build_type},
+                           {"compiler", context.compiler},
+                           {"processor", context.processor},
+                           {"logical_cpus", context.logical_cpus},
+                           {"affinity_cpus", context.affinity_cpus},
+                           {"date", context.date},
+                           {"seed", context.seed},
+                           {"frames", summary.frames},
+                           {"rounds", bench_rounds},
+                           {"threads", summary.threads}};
     if (summary.peer_note) {
         document["peer"] = {{"note", *summary.peer_note}, {"all_threads", summary.peer_all_threads}};
     }

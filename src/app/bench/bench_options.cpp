@@ -78,7 +78,7 @@ std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const*
         app.add_option("--frames", frames, "frames timed per round, from frame 0 (default 256, one turn)")
             ->type_name("N");
     auto* threads_option =
-        app.add_option("--threads", threads, "drawing threads (default 1, 0 one per core)")->type_name("N");
+        app.add_option("--threads", threads, "drawing threads (default 1, 0 one per CPU it may run on)")->type_name("N");
     app.add_flag("--peer", options.peer,
                  "also time the same frames through Mesa's llvmpipe (OSMesa), with one and with all threads");
     app.add_option("--csv", csv_file, "write the figures as CSV")->type_name("FILE");

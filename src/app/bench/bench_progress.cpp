@@ -1,34 +1,63 @@
 #include "app/bench/bench_progress.h"
 
-#include "app/bench/bench_columns.h"
-
 #include <unistd.h>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 
-BenchProgress::BenchProgress() : terminal_(isatty(STDERR_FILENO) == 1) {}
+#include "app/bench/bench_columns.h"
+#include "app/bench/terminal_width.h"
+
+namespace {
+
+std::string duration_text(double seconds) {
+    const long whole = std::lround(std::ceil(seconds));
+    if (whole < 60) return std::to_string(whole) + " s";
+    return std::to_string(whole / 60) + " min " + std::to_string(whole % 60) + " s";
+}
+
+}  // namespace
+
+BenchProgress::BenchProgress() : terminal_(isatty(STDERR_FILENO) == 1), width_(terminal_ ? terminal_width() : 0) {}
 
 BenchProgress::~BenchProgress() { finish(); }
 
+void BenchProgress::round_done() { ++done_rounds_; }
+
+std::optional<double> BenchProgress::seconds_left() const {
+    if (!first_round_ || done_rounds_ == 0 || done_rounds_ >= expected_rounds_) return std::nullopt;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - *first_round_).count();
+    return elapsed / static_cast<double>(done_rounds_) * static_cast<double>(expected_rounds_ - done_rounds_);
+}
+
 void BenchProgress::show(std::string_view text, bool further) {
+    if (!first_round_) first_round_ = Clock::now();
     if (!terminal_) {
         if (further) return;
-        std::cerr << "quoravel bench: " << text << "\n";
+        std::cerr << progress_line(text, seconds_left(), 0) << "\n";
         return;
     }
-    std::string line = "\rquoravel bench: ";
-    line += text;
+    const std::string line = progress_line(text, seconds_left(), width_);
     // Spaces over the end of a longer earlier line.
-    if (text.size() < shown_length_) line.append(shown_length_ - text.size(), ' ');
-    shown_length_ = text.size();
-    std::cerr << line << std::flush;
+    std::string shown = "\r" + line;
+    if (line.size() < shown_length_) shown.append(shown_length_ - line.size(), ' ');
+    shown_length_ = line.size();
+    std::cerr << shown << std::flush;
 }
 
 void BenchProgress::finish() {
     if (!terminal_ || shown_length_ == 0) return;
-    std::cerr << "\r" << std::string(shown_length_ + 16, ' ') << "\r" << std::flush;
+    std::cerr << "\r" << std::string(shown_length_, ' ') << "\r" << std::flush;
     shown_length_ = 0;
+}
+
+std::string progress_line(std::string_view text, std::optional<double> seconds_left, int width) {
+    std::string line = "quoravel bench: ";
+    line += text;
+    if (seconds_left) line += ", about " + duration_text(*seconds_left) + " left";
+    if (width > 0 && line.size() >= static_cast<std::size_t>(width)) line.resize(static_cast<std::size_t>(width - 1));
+    return line;
 }
 
 std::string bench_step_text(const std::string& model, std::size_t model_number, std::size_t model_count,

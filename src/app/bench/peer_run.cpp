@@ -18,12 +18,12 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/bench/bench_options.h"
 #include "app/bench/bench_progress.h"
+#include "pipeline/usable_cpus.h"
 
 extern char** environ;
 
@@ -174,7 +174,7 @@ std::optional<std::string> peer_unavailable() {
 
 PeerRun run_peer(const BenchOptions& options, BenchProgress& progress) {
     PeerRun result;
-    result.all_threads = std::max(1u, std::thread::hardware_concurrency());
+    result.all_threads = usable_cpu_count();
     const unsigned thread_counts[] = {1, result.all_threads};
     result.figures.resize(options.models.size() * options.modes.size());
     std::string renderer;

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/bench/bench_columns.h"
+#include "app/bench/bench_progress.h"
 #include "pipeline/render_modes.h"
 #include "support/case_names.h"
 #include "support/child_program.h"
 #include "support/file_contents.h"
+#include "support/restricted_affinity.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -72,6 +74,22 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
     EXPECT_EQ(json["frames"], 2);
     EXPECT_EQ(json["threads"], 1);
     EXPECT_FALSE(json.contains("peer"));
+    // The context: what the figures were measured on and with.
+    const auto& context = json["context"];
+    EXPECT_EQ(context["program"], "quoravel");
+    EXPECT_EQ(context["version"], "1.0");  // as --version names it
+    for (const char* text : {"build_type", "compiler", "processor"}) {
+        EXPECT_FALSE(context[text].get<std::string>().empty()) << text;
+    }
+    EXPECT_GE(context["logical_cpus"].get<int>(), context["affinity_cpus"].get<int>());
+    EXPECT_GE(context["affinity_cpus"].get<int>(), 1);
+    const std::string date = context["date"];
+    EXPECT_EQ(date.size(), 20u) << date;  // 2024-05-01T12:34:56Z
+    EXPECT_EQ(date.substr(4, 1) + date.substr(7, 1) + date.substr(10, 1) + date.substr(19), "--TZ") << date;
+    EXPECT_EQ(context["seed"], 1);
+    EXPECT_EQ(context["frames"], 2);
+    EXPECT_EQ(context["rounds"], 5);
+    EXPECT_EQ(context["threads"], 1);
     ASSERT_EQ(json["rows"].size(), static_cast<std::size_t>(render_mode_count));
     for (int mode = 0; mode < render_mode_count; ++mode) {
         const auto& row = json["rows"][mode];
@@ -111,6 +129,30 @@ TEST(BenchCommand, ModelsAndModesKeepTheOrderOfTheCommandLineAndTheThreadsAreNam
     ASSERT_EQ(rows.size(), 4u);
     const int expected_modes[] = {9, 2, 9, 2};
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["mode"], expected_modes[i]) << i;
+}
+
+TEST(BenchCommand, ZeroThreadsAreAsManyAsTheCpusOfTheAffinity) {
+    ScratchFolder folder;
+    const RestrictedAffinity two_cpus(2);
+    ASSERT_TRUE(two_cpus.applied());
+    const ChildProgramRun run = run_child_program(
+        program, {"bench", "--frames", "1", "--threads", "0", "--modes", "1", "--json", "bench.json", sample_model},
+        folder.path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto json = nlohmann::json::parse(file_contents(folder.path() / "bench.json"));
+    EXPECT_EQ(json["threads"], two_cpus.count());
+    EXPECT_EQ(json["context"]["affinity_cpus"], two_cpus.count());
+}
+
+TEST(BenchProgressLine, EndsWithTheTimeLeftAndFitsTheTerminal) {
+    EXPECT_EQ(progress_line("knot.3ds (1 of 1), mode 2", std::nullopt, 0), "quoravel bench: knot.3ds (1 of 1), mode 2");
+    EXPECT_EQ(progress_line("mode 2", 42.2, 0), "quoravel bench: mode 2, about 43 s left");
+    EXPECT_EQ(progress_line("mode 2", 125.0, 0), "quoravel bench: mode 2, about 2 min 5 s left");
+    // One column short of the width, so that the cursor never wraps to the next line.
+    const std::string line = progress_line(std::string(100, 'x'), 10.0, 80);
+    EXPECT_EQ(line.size(), 79u);
+    EXPECT_EQ(line.rfind("quoravel bench: xxx", 0), 0u);
+    EXPECT_EQ(progress_line("mode 2", std::nullopt, 80), "quoravel bench: mode 2");
 }
 
 TEST(BenchCommand, PeerRunGivesRatiosOrSaysWhatToInstall) {
