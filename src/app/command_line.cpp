@@ -100,7 +100,7 @@ class UsageFormatter final : public CLI::Formatter {
 public:
     std::string make_usage(const CLI::App* /*app*/, std::string /*name*/) const override {
         return "Usage:\n"
-               "  quoravel [--seed N] [--fps] [--threads N] [start settings] [MODEL]\n"
+               "  quoravel [--seed N] [--fps] [--overlay] [--threads N] [start settings] [MODEL]\n"
                "                                               in a window\n"
                "  quoravel --headless [options] MODEL          without a display\n"
                "  quoravel sheet [--frame N] [--out FILE.png] [--seed N] MODEL\n"
@@ -191,6 +191,9 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     app.add_flag("--fps", options.fps,
                  "print the mode name, frames per second and milliseconds per frame once a second")
         ->excludes(headless);
+    app.add_flag("--overlay", options.overlay,
+                 "show beside the mode name this mode's drawing and presenting ms (the means since the mode "
+                 "last changed) and the object, projection, texture, height source, trail and threads");
     auto* threads_option =
         app.add_option("--threads", threads,
                        "threads drawing bands of the view's rows (0 one per CPU it may run on, default 1); the "

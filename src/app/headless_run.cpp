@@ -11,6 +11,7 @@
 #include "scene/scene_store.h"
 #include "app/start_settings.h"
 #include "app/start_up.h"
+#include "app/timing_overlay.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
@@ -99,6 +100,8 @@ int run_headless(const RunOptions& options) {
     }
 
     HeadlessObserver observer(options, platform, *store);
-    const int exit_code = main_loop(*store, platform, observer, threads);
+    TimingOverlay overlay(observer, threads.count());
+    LoopObserver& run = options.overlay ? static_cast<LoopObserver&>(overlay) : observer;
+    const int exit_code = main_loop(*store, platform, run, threads);
     return observer.failed() ? run_failed : exit_code;
 }
