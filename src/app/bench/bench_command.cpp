@@ -66,6 +66,15 @@ bool write_file(const std::optional<std::filesystem::path>& path, Writer writer,
     return true;
 }
 
+// An SVG document, or a PNG image when the name ends in ".png".
+bool write_chart(const std::optional<std::filesystem::path>& path, const BenchSummary& summary,
+                 const std::vector<BenchRow>& rows) {
+    if (!path || !chart_wants_png(*path)) return write_file(path, write_bench_chart, summary, rows);
+    const std::string error = write_bench_chart_png(*path, summary, rows);
+    if (!error.empty()) std::cerr << "quoravel bench: " << error << "\n";
+    return error.empty();
+}
+
 }  // namespace
 
 int run_bench_command(int argc, const char* const* argv) {
@@ -107,6 +116,6 @@ int run_bench_command(int argc, const char* const* argv) {
     std::cout.flush();
     const bool written = write_file(options.csv_file, write_bench_csv, summary, rows) &&
                          write_file(options.json_file, write_bench_json, summary, rows) &&
-                         write_file(options.chart_file, write_bench_chart, summary, rows);
+                         write_chart(options.chart_file, summary, rows);
     return (peer && !peer_timed) || !written ? run_failed : 0;
 }

@@ -83,7 +83,7 @@ std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const*
                  "also time the same frames through Mesa's llvmpipe (OSMesa), with one and with all threads");
     app.add_option("--csv", csv_file, "write the figures as CSV")->type_name("FILE");
     app.add_option("--json", json_file, "write the figures as JSON")->type_name("FILE");
-    app.add_option("--chart", chart_file, "draw the frame times as an SVG bar chart")->type_name("FILE");
+    app.add_option("--chart", chart_file, "draw the frame times as a bar chart: SVG, or PNG when FILE ends in .png")->type_name("FILE");
     // The parent run's way of asking this program, started again, for the peer's figures.
 
     try {

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <png.h>
+
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/bench/bench_chart.h"
 #include "app/bench/bench_columns.h"
 #include "app/bench/bench_progress.h"
 #include "pipeline/render_modes.h"
@@ -107,7 +112,12 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
     EXPECT_NE(svg.find("torus_knot.3ds, 6144 triangles"), std::string::npos);
-    EXPECT_EQ(count_of(svg, "<rect x="), 4u + 4u * render_mode_count);  // the legend, then the bars
+    EXPECT_EQ(count_of(svg, ": faces "), static_cast<std::size_t>(render_mode_count));  // a bar's stage
+    // The modes named on the axis by number and name.
+    for (int mode = 0; mode < render_mode_count; ++mode) {
+        const std::string label = std::to_string(mode) + " " + trimmed_mode_name(static_cast<RenderMode>(mode));
+        EXPECT_NE(svg.find(">" + label + "</text>"), std::string::npos) << label;
+    }
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
 
     // Progress on standard error, one line a step when it is not a terminal.
@@ -129,6 +139,40 @@ TEST(BenchCommand, ModelsAndModesKeepTheOrderOfTheCommandLineAndTheThreadsAreNam
     ASSERT_EQ(rows.size(), 4u);
     const int expected_modes[] = {9, 2, 9, 2};
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["mode"], expected_modes[i]) << i;
+}
+
+TEST(BenchChart, TicksStepByOneTwoOrFiveTimesAPowerOfTen) {
+    struct Case {
+        double highest;
+        double step;
+    };
+    for (const Case c : {Case{3.3, 1}, Case{6.59, 2}, Case{0.42, 0.1}, Case{12, 2}, Case{150, 50}, Case{6, 1},
+                         Case{0.0071, 0.002}}) {
+        EXPECT_DOUBLE_EQ(tick_step(c.highest, 6), c.step) << c.highest;
+    }
+}
+
+TEST(BenchChart, AFileEndingInPngIsAnImageInTheStagesColours) {
+    ScratchFolder folder;
+    const ChildProgramRun run = run_child_program(
+        program, {"bench", "--frames", "1", "--modes", "1,8", "--chart", "chart.PNG", sample_model}, folder.path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    const std::string path = (folder.path() / "chart.PNG").string();
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << image.message;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) << image.message;
+    // The legend, one panel: its title, two bars and the tick labels.
+    EXPECT_EQ(image.width, 878u);
+    EXPECT_EQ(image.height, 32u + 28u + 2u * 20u + 40u);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    for (const std::uint32_t stage : {0x8DA0CBu, 0x66C2A5u, 0xFC8D62u, 0xE78AC3u}) {
+        EXPECT_TRUE(colours.contains(stage)) << std::hex << stage;
+    }
 }
 
 TEST(BenchCommand, ZeroThreadsAreAsManyAsTheCpusOfTheAffinity) {
