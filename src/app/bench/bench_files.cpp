@@ -93,7 +93,11 @@ void write_bench_json(std::ostream& out, const BenchSummary& summary, const std:
         if (row.peer) {
             for (const PeerColumn& column : peer_columns) {
                 entry[column.name] = json_figures((*row.peer).*column.figures);
-                if (const auto ratio = column_ratio(row, column)) entry[std::string("ratio_") + column.name] = *ratio;
+                if (const auto ratio = column_ratio(row, column)) {
+                    const RatioSpread& spread = (*row.peer).*column.ratio_spread;
+                    entry[std::string("ratio_") + column.name] = *ratio;
+                    entry[std::string("ratio_") + column.name + "_rounds"] = {{"low", spread.low}, {"high", spread.high}};
+                }
             }
         }
         json_rows.push_back(std::move(entry));

@@ -225,10 +225,19 @@ TEST(BenchCommand, PeerRunGivesRatiosOrSaysWhatToInstall) {
             ASSERT_TRUE(row.contains(figure)) << figure;
             EXPECT_GT(row[figure]["median_ms"].get<double>(), 0.0);
         }
-        EXPECT_GT(row["ratio_peer_1"].get<double>(), 0.0);
+        // The ratio by median lies within the spread of the rounds' ratios.
+        for (const char* ratio : {"ratio_peer_1", "ratio_peer_all"}) {
+            const double median = row[ratio].get<double>();
+            const auto& rounds = row[std::string(ratio) + "_rounds"];
+            EXPECT_GT(rounds["low"].get<double>(), 0.0) << ratio;
+            EXPECT_LE(rounds["low"].get<double>(), median) << ratio;
+            EXPECT_GE(rounds["high"].get<double>(), median) << ratio;
+        }
     }
-    // Both thread counts of the peer show their progress too.
-    EXPECT_NE(run.err.find("peer, 1 thread: torus_knot.3ds"), std::string::npos) << run.err;
+    // The table gives the spread beside each ratio, as "0.357 (0.236-0.541)".
+    EXPECT_NE(run.out.find("lowest-highest of the rounds"), std::string::npos) << run.out;
+    EXPECT_EQ(count_of(run.out, ")  "), 2u) << run.out;  // the first ratio column of both rows
+    EXPECT_NE(run.out.find("its rounds taken in turn with ours"), std::string::npos) << run.out;
 }
 
 TEST(BenchCommand, PeerWithoutAVertexToCheckPrintsNoRatiosAndFails) {
