@@ -53,10 +53,16 @@ void BenchProgress::finish() {
 }
 
 std::string progress_line(std::string_view text, std::optional<double> seconds_left, int width) {
-    std::string line = "quoravel bench: ";
-    line += text;
-    if (seconds_left) line += ", about " + duration_text(*seconds_left) + " left";
-    if (width > 0 && line.size() >= static_cast<std::size_t>(width)) line.resize(static_cast<std::size_t>(width - 1));
+    const std::string prefix = "quoravel bench: ";
+    const std::string estimate = seconds_left ? ", about " + duration_text(*seconds_left) + " left" : "";
+    std::string line = prefix + std::string(text) + estimate;
+    if (width <= 0 || line.size() < static_cast<std::size_t>(width)) return line;
+    // The step's text gives way first, so that the estimate stays in sight.
+    const std::size_t room = static_cast<std::size_t>(width - 1);
+    if (prefix.size() + estimate.size() < room) {
+        return prefix + std::string(text.substr(0, room - prefix.size() - estimate.size())) + estimate;
+    }
+    line.resize(room);
     return line;
 }
 

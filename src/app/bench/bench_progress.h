@@ -42,7 +42,8 @@ private:
 };
 
 // "quoravel bench: TEXT, about 2 min 5 s left", the estimate left out while there is none, cut
-// to width - 1 characters so that the cursor stays on the line.
+// to width - 1 characters so that the cursor stays on the line (0: not cut): the text is
+// shortened before the estimate is.
 std::string progress_line(std::string_view text, std::optional<double> seconds_left, int width);
 
 // "torus.3ds (1 of 3), mode 2 Gouraud Shading, round 4 of 5": model number model_number of

@@ -193,9 +193,9 @@ TEST(BenchProgressLine, EndsWithTheTimeLeftAndFitsTheTerminal) {
     EXPECT_EQ(progress_line("mode 2", 42.2, 0), "quoravel bench: mode 2, about 43 s left");
     EXPECT_EQ(progress_line("mode 2", 125.0, 0), "quoravel bench: mode 2, about 2 min 5 s left");
     // One column short of the width, so that the cursor never wraps to the next line.
+    // The text gives way before the estimate.
     const std::string line = progress_line(std::string(100, 'x'), 10.0, 80);
-    EXPECT_EQ(line.size(), 79u);
-    EXPECT_EQ(line.rfind("quoravel bench: xxx", 0), 0u);
+    EXPECT_EQ(line, "quoravel bench: " + std::string(79 - 16 - 17, 'x') + ", about 10 s left");
     EXPECT_EQ(progress_line("mode 2", std::nullopt, 80), "quoravel bench: mode 2");
 }
 
