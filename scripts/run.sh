@@ -43,12 +43,14 @@ for mode in $(seq 0 $((mode_count - 1))); do
   pictures+=($(( (mode + 1) * frames_per_mode - 1 )))
 done
 mkdir -p out
-"$program" --headless --frames 256 --keys "${keys[*]}" \
+"$program" --headless --mode 0 --frames 256 --keys "${keys[*]}" \
   --dump-window "$(IFS=,; echo "${pictures[*]}")" --out out "$@"
+# The pictures come named by iteration; from mode 0 on, the nth is that of mode n.
+for mode in "${!pictures[@]}"; do
+  mv "$(printf 'out/window-%04d.png' "${pictures[$mode]}")" "$(printf 'out/mode-%02d.png' "$mode")"
+done
 echo "No window could be opened, so the program ran headless for 256 frames."
-first_picture=$(printf 'window-%04d.png' "${pictures[0]}")
-last_picture=$(printf 'window-%04d.png' "${pictures[-1]}")
-echo "One picture per render mode is in $(pwd)/out/ ($first_picture ... $last_picture)."
+echo "One picture per render mode is in $(pwd)/out/ (mode-00.png ... $(printf 'mode-%02d.png' $((mode_count - 1))))."
 # The same modes side by side, all at one frame, for comparing them at a glance.
 "$program" sheet --frame 17 --out out/sheet.png "$@" >/dev/null
 echo "All $(in_words "$mode_count") modes at frame 17 side by side: $(pwd)/out/sheet.png"

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "app/decimal_number.h"
+#include "app/window_proc.h"
+#include "pipeline/render_modes.h"
 #include "scene/settings.h"
 
 namespace {
@@ -40,6 +42,27 @@ bool take_seed(const std::string& text, std::optional<std::uint16_t>& seed) {
     std::uint64_t value = 0;
     if (!take_number("--seed", text, max_seed, value)) return false;
     seed = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+// A number option of the start settings, 0 to count - 1.
+template <class Setting>
+bool take_setting(const std::string& option, const std::string& text, int count, Setting& setting) {
+    std::uint64_t value = 0;
+    if (!take_number(option, text, static_cast<std::uint64_t>(count - 1), value)) return false;
+    setting = static_cast<Setting>(value);
+    return true;
+}
+
+// A word option of the start settings: the first word stands for value 0, the second for 1.
+bool take_choice(const std::string& option, const std::string& text, const char* first, const char* second,
+                 std::uint8_t& setting) {
+    if (text != first && text != second) {
+        std::cerr << "quoravel: " << option << ": expected " << first << " or " << second << ", got \"" << text
+                  << "\"\n";
+        return false;
+    }
+    setting = text == first ? 0 : 1;
     return true;
 }
 
@@ -77,7 +100,7 @@ class UsageFormatter final : public CLI::Formatter {
 public:
     std::string make_usage(const CLI::App* /*app*/, std::string /*name*/) const override {
         return "Usage:\n"
-               "  quoravel [--seed N] [--fps] [--threads N] [MODEL]\n"
+               "  quoravel [--seed N] [--fps] [--overlay] [--threads N] [start settings] [MODEL]\n"
                "                                               in a window\n"
                "  quoravel --headless [options] MODEL          without a display\n"
                "  quoravel sheet [--frame N] [--out FILE.png] [--seed N] MODEL\n"
@@ -86,6 +109,16 @@ public:
                "  quoravel --help | --version\n";
     }
 };
+
+// "   0  Nodes of object": one line per mode, from the mode table.
+std::string mode_table() {
+    std::string lines;
+    for (int mode = 0; mode < render_mode_count; ++mode) {
+        const std::string number = std::to_string(mode);
+        lines += std::string(4 - number.size(), ' ') + number + "  " + trimmed_mode_name(static_cast<RenderMode>(mode)) + "\n";
+    }
+    return lines;
+}
 
 // The number of modes comes from the mode table; scripts/render-mode-count.sh reads it here.
 std::string help_footer() {
@@ -105,6 +138,14 @@ std::string help_footer() {
            "  ESC               quit\n"
            "  mouse             with the lathe or tube (F2 three or four times), drag the\n"
            "                    markers of the profile editor with the left button\n"
+           "\n"
+           "Render modes, by the number that --mode and bench --modes take:\n" + mode_table() +
+           "\n"
+           "Start settings (window and headless runs): --mode, --object, --projection,\n"
+           "--texture, --height and --trail start the run in the state that SPACE, F2, F5,\n"
+           "F7, F6 and F1 would reach from the initial one (mode " +
+           std::to_string(static_cast<int>(initial_render_mode)) +
+           ", the file, projection 0,\nstripes, noise, no trail); the keys are pressed at start-up, in that order.\n"
            "\n"
            "Headless: the same start-up and main loop into memory, for --frames iterations;\n"
            "the --keys events are queued before the first frame, one taken per iteration.\n"
@@ -137,6 +178,11 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     std::string dump_frames;
     std::string dump_windows;
     std::string out_dir = ".";
+    std::string mode;
+    std::string object;
+    std::string projection;
+    std::string texture;
+    std::string height;
 
     app.add_option("MODEL", model, "3DS or ASC mesh file; without it the file dialog asks");
     auto* seed_option =
@@ -145,11 +191,28 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     app.add_flag("--fps", options.fps,
                  "print the mode name, frames per second and milliseconds per frame once a second")
         ->excludes(headless);
+    app.add_flag("--overlay", options.overlay,
+                 "show beside the mode name this mode's drawing and presenting ms (the means since the mode "
+                 "last changed) and the object, projection, texture, height source, trail and threads");
     auto* threads_option =
         app.add_option("--threads", threads,
-                       "threads drawing bands of the view's rows (0 one per core, default 1); the "
+                       "threads drawing bands of the view's rows (0 one per CPU it may run on, default 1); the "
                        "frames are the same for every count")
             ->type_name("N");
+    auto* mode_option =
+        app.add_option("--mode", mode, "start in render mode N (0 to " + std::to_string(render_mode_count - 1) +
+                                           ", listed below)")->type_name("N");
+    auto* object_option =
+        app.add_option("--object", object, "start with object N (0 to 4): the file, logo, tetrahedron, lathe, tube")
+            ->type_name("N");
+    auto* projection_option =
+        app.add_option("--projection", projection, "start with texture projection N (0 to 3)")->type_name("N");
+    auto* texture_option =
+        app.add_option("--texture", texture, "start with the texture stripes or logo")->type_name("stripes|logo");
+    auto* height_option =
+        app.add_option("--height", height, "start with bump heights from noise or the texture's grey")
+            ->type_name("noise|texture");
+    app.add_flag("--trail", options.start.trail, "start with the trail effect on");
     auto* frames_option =
         app.add_option("--frames", frames, "main-loop iterations (0 to 1000000000, default 1)")->type_name("N")->needs(headless);
     app.add_option("--keys", keys, "input events queued before the first frame, e.g. \"SPACE wait F2 ESC\"")
@@ -199,6 +262,14 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     if (!model.empty()) options.model_path = model;
     if (*seed_option && !take_seed(seed, options.seed)) return usage_error;
     if (*frames_option && !take_number("--frames", frames, max_frames, options.frames)) return usage_error;
+    if ((*mode_option && !take_setting("--mode", mode, render_mode_count, options.start.mode)) ||
+        (*object_option && !take_setting("--object", object, object_source_count, options.start.object)) ||
+        (*projection_option &&
+         !take_setting("--projection", projection, texture_projection_count, options.start.projection)) ||
+        (*texture_option && !take_choice("--texture", texture, "stripes", "logo", options.start.texture)) ||
+        (*height_option && !take_choice("--height", height, "noise", "texture", options.start.height_source))) {
+        return usage_error;
+    }
     if (*threads_option) {
         std::uint64_t count = 0;
         if (!take_number("--threads", threads, max_threads, count)) return usage_error;

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/start_settings.h"
 #include "platform/headless/input_tokens.h"
 
 struct RunOptions {
@@ -17,7 +18,9 @@ struct RunOptions {
     std::optional<std::string> model_path;
     std::optional<std::uint16_t> seed;
     bool fps = false;  // window only: the frame rate once a second on standard output
-    std::uint32_t threads = 1;  // band threads of the frames and start-up maps; 0: one per core
+    std::uint32_t threads = 1;  // band threads of the frames and start-up maps; 0: one per CPU it may run on
+    StartSettings start;        // window and headless runs: the settings of the first frame
+    bool overlay = false;       // window and headless runs: timings and settings beside the mode name
     // Headless only.
     std::uint64_t frames = 1;
     std::vector<ScriptedInput> keys;  // all queued before the first frame

@@ -13,6 +13,7 @@ void frame_step(SceneStore& store, FrameThreads& threads, Platform& platform,
 
     present_view(store, platform);
     platform.text_out(10, 10, render_mode_name(store.render_mode));
+    watcher.label_written(platform, store);
     platform.present();
     watcher.frame_presented();
 }

@@ -12,8 +12,10 @@
 #include "app/main_loop.h"
 #include "app/output_paths.h"
 #include "scene/scene_store.h"
+#include "app/start_settings.h"
 #include "app/start_up.h"
 #include "app/thread_shortfall.h"
+#include "app/timing_overlay.h"
 #include "pipeline/frame_threads.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
@@ -117,6 +119,7 @@ int run_headless(const RunOptions& options) {
     if (start_up(*store, platform, options.model_path, threads) != StartUpOutcome::ready) {
         return run_failed;
     }
+    reach_start_settings(*store, platform, threads, options.start);
     if (options.stats) print_stats(*store);
 
     if (!options.dump_frames.empty() || !options.dump_windows.empty()) {
@@ -130,6 +133,8 @@ int run_headless(const RunOptions& options) {
     }
 
     HeadlessObserver observer(options, platform, *store);
-    const int exit_code = main_loop(*store, platform, observer, threads);
+    TimingOverlay overlay(observer, threads.count());
+    LoopObserver& run = options.overlay ? static_cast<LoopObserver&>(overlay) : observer;
+    const int exit_code = main_loop(*store, platform, run, threads);
     return observer.failed() ? run_failed : exit_code;
 }

@@ -13,6 +13,9 @@ public:
     void frame_drawn(const SceneStore& store) override {
         observer_.frame_rendered(iteration_, store);
     }
+    void label_written(Platform& platform, const SceneStore& store) override {
+        observer_.label_written(platform, store);
+    }
     void frame_presented() override { observer_.frame_presented(iteration_); }
 
 private:

@@ -18,6 +18,8 @@ public:
     virtual bool may_start(std::uint64_t /*iteration*/) { return true; }
     // Right after render_frame, before frame_counter advances.
     virtual void frame_rendered(std::uint64_t /*iteration*/, const SceneStore& /*store*/) {}
+    // After the mode name has been written, before the client area is presented.
+    virtual void label_written(Platform& /*platform*/, const SceneStore& /*store*/) {}
     // After the mode name has been written and the client area presented.
     virtual void frame_presented(std::uint64_t /*iteration*/) {}
     // After window_proc has handled a message.

@@ -10,10 +10,12 @@
 #include "app/main_loop.h"
 #include "app/output_paths.h"
 #include "app/start_up.h"
-#include "app/window_proc.h"
+#include "app/start_settings.h"
 #include "app/thread_shortfall.h"
 #include "pipeline/frame_threads.h"
+#include "pipeline/render_modes.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/image_text.h"
 #include "platform/png_writer.h"
 #include "scene/processor_calls.h"
 #include "scene/scene_store.h"
@@ -45,13 +47,22 @@ private:
     std::uint32_t* cell_;
 };
 
-std::uint32_t* cell_of(std::vector<std::uint32_t>& sheet, int mode) {
-    const int x = (mode % sheet_columns) * (client_width + sheet_gap);
-    const int y = (mode / sheet_columns) * (client_height + sheet_gap);
-    return sheet.data() + y * sheet_width + x;
+std::uint32_t* picture_of(std::vector<std::uint32_t>& sheet, int mode) {
+    const SheetCorner corner = sheet_cell_corner(mode);
+    return sheet.data() + static_cast<std::size_t>(corner.y + sheet_caption_height) * sheet_width + corner.x;
+}
+
+void write_caption(std::vector<std::uint32_t>& sheet, RenderMode mode) {
+    const SheetCorner corner = sheet_cell_corner(static_cast<int>(mode));
+    draw_text({sheet.data(), sheet_width, sheet_height}, corner.x + sheet_caption_x, corner.y + sheet_caption_y,
+              sheet_caption(mode), sheet_caption_ink, sheet_background);
 }
 
 }  // namespace
+
+std::string sheet_caption(RenderMode mode) {
+    return std::to_string(static_cast<int>(mode)) + "  " + trimmed_mode_name(mode);
+}
 
 int run_sheet(const RunOptions& options) {
     const NamedPath model{"the model", *options.model_path};
@@ -72,12 +83,10 @@ int run_sheet(const RunOptions& options) {
         if (start_up(*store, platform, options.model_path, threads) != StartUpOutcome::ready) {
             return run_failed;
         }
-        for (int press = 0; press < mode; ++press) {
-            window_proc(*store, platform, threads,
-                        Message{.kind = MessageKind::key_down, .key = vk_space});
-        }
-        CellCapture capture(options.sheet_frame, platform, cell_of(sheet, mode));
+        reach_start_settings(*store, platform, threads, StartSettings{.mode = static_cast<RenderMode>(mode)});
+        CellCapture capture(options.sheet_frame, platform, picture_of(sheet, mode));
         main_loop(*store, platform, capture, threads);
+        write_caption(sheet, static_cast<RenderMode>(mode));
     }
     const std::string path = std::filesystem::absolute(options.sheet_out).string();
     const PngWriteResult result = write_png(path, sheet.data(), sheet_width, sheet_height);

@@ -7,9 +7,12 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/mode_frame_times.h"
 #include "scene/scene_store.h"
+#include "app/start_settings.h"
 #include "app/start_up.h"
 #include "app/thread_shortfall.h"
+#include "app/timing_overlay.h"
 #include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
 #include "platform/native_window.h"
@@ -20,50 +23,39 @@ constexpr int cannot_run = 1;
 
 // --fps: once a second, the mode name, the frame rate and the mean milliseconds of a frame
 // spent in render_frame ("drawing") and in the copies, text and present ("presenting"); the
-// rest of a frame is the 2 ms sleep and the message.
+// rest of a frame is the 2 ms sleep and the message. A change of mode starts the second again,
+// so that no line mixes two modes' frames.
 class FrameRateObserver final : public LoopObserver {
 public:
-    explicit FrameRateObserver(const SceneStore& store) : store_(store), period_start_(Clock::now()) {}
+    explicit FrameRateObserver(const SceneStore& store) : store_(store) {}
 
     bool may_start(std::uint64_t /*iteration*/) override {
         const Clock::time_point now = Clock::now();
-        if (frames_ > 0 && now - period_start_ >= std::chrono::seconds(1)) report(now);
-        frame_start_ = now;
+        if (times_.frames() > 0 && now - times_.first_started() >= std::chrono::seconds(1)) report(now);
+        times_.frame_started(now);
         return true;
     }
-    void frame_rendered(std::uint64_t /*iteration*/, const SceneStore& /*store*/) override {
-        rendered_ = Clock::now();
-        drawing_ += rendered_ - frame_start_;
+    void frame_rendered(std::uint64_t /*iteration*/, const SceneStore& store) override {
+        times_.frame_drawn(Clock::now(), store.render_mode);
     }
-    void frame_presented(std::uint64_t /*iteration*/) override {
-        presenting_ += Clock::now() - rendered_;
-        ++frames_;
-    }
+    void frame_presented(std::uint64_t /*iteration*/) override { times_.frame_presented(Clock::now()); }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = ModeFrameTimes::Clock;
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     void report(Clock::time_point now) {
-        const double frames = static_cast<double>(frames_);
-        const double period = Milliseconds(now - period_start_).count();
-        std::string_view name = render_mode_name(store_.render_mode);
-        name = name.substr(0, name.find_last_not_of(' ') + 1);
-        std::cout << std::fixed << std::setprecision(1) << name << ": " << frames * 1000.0 / period << " fps, "
-                  << std::setprecision(2) << period / frames << " ms per frame (" << Milliseconds(drawing_).count() / frames
-                  << " ms drawing, " << Milliseconds(presenting_).count() / frames << " ms presenting)" << std::endl;
-        frames_ = 0;
-        drawing_ = presenting_ = Clock::duration::zero();
-        period_start_ = now;
+        const double frames = static_cast<double>(times_.frames());
+        const double period = Milliseconds(now - times_.first_started()).count();
+        std::cout << std::fixed << std::setprecision(1) << trimmed_mode_name(store_.render_mode) << ": "
+                  << frames * 1000.0 / period << " fps, " << std::setprecision(2) << period / frames
+                  << " ms per frame (" << times_.mean_drawing_ms() << " ms drawing, " << times_.mean_presenting_ms()
+                  << " ms presenting)" << std::endl;
+        times_.restart();
     }
 
     const SceneStore& store_;
-    Clock::time_point period_start_;
-    std::uint64_t frames_ = 0;
-    Clock::time_point frame_start_;
-    Clock::time_point rendered_;
-    Clock::duration drawing_ = Clock::duration::zero();
-    Clock::duration presenting_ = Clock::duration::zero();
+    ModeFrameTimes times_;
 };
 
 }  // namespace
@@ -91,10 +83,13 @@ int run_window(const RunOptions& options) {
         case StartUpOutcome::unavailable:
             return cannot_run;
     }
-    if (options.fps) {
-        FrameRateObserver frame_rate(*store);
-        return main_loop(*store, platform, frame_rate, threads);
-    }
+    reach_start_settings(*store, platform, threads, options.start);
+    FrameRateObserver frame_rate(*store);
     LoopObserver runs_until_quit;
-    return main_loop(*store, platform, runs_until_quit, threads);
+    LoopObserver& observer = options.fps ? static_cast<LoopObserver&>(frame_rate) : runs_until_quit;
+    if (options.overlay) {
+        TimingOverlay overlay(observer, threads.count());
+        return main_loop(*store, platform, overlay, threads);
+    }
+    return main_loop(*store, platform, observer, threads);
 }

@@ -5,6 +5,8 @@
 
 #include "scene/processor_calls.h"
 
+#include "pipeline/usable_cpus.h"
+
 namespace {
 
 // The stages of a frame follow each other within microseconds, so a waiting thread polls for
@@ -13,7 +15,7 @@ namespace {
 constexpr int polls_before_sleeping = 2'000;
 
 std::uint32_t parts_of(std::uint32_t thread_count) {
-    if (thread_count == 0) thread_count = std::max(1u, std::thread::hardware_concurrency());
+    if (thread_count == 0) thread_count = usable_cpu_count();
     return std::min<std::uint32_t>(thread_count, view_height);
 }
 

@@ -27,10 +27,10 @@ constexpr IndexRange part_range(std::uint32_t index, std::uint32_t count, std::u
 
 class FrameThreads {
 public:
-    // One part per thread, the calling thread included; 0 gives one per core. The count is at
-    // most the view's 600 rows, so that every band holds a row. When the system refuses a
-    // thread (a process or memory limit), the pool goes on with those it got: the frames are
-    // the same for every count.
+    // One part per thread, the calling thread included; 0 gives one per CPU the process may
+    // run on (usable_cpu_count). The count is at most the view's 600 rows, so that every band
+    // holds a row. When the system refuses a thread (a process or memory limit), the pool goes
+    // on with those it got: the frames are the same for every count.
     explicit FrameThreads(std::uint32_t thread_count);
     ~FrameThreads();
     FrameThreads(const FrameThreads&) = delete;

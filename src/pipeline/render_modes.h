@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "raster/scan/row_band.h"
@@ -42,3 +43,9 @@ const RenderModeEntry& render_mode_entry(RenderMode mode);
 
 // The 36-character text written at the top of the window.
 inline std::string_view render_mode_name(RenderMode mode) { return render_mode_entry(mode).name; }
+
+// The name without the padding it carries for the text strip, for lists, tables and labels.
+inline std::string trimmed_mode_name(RenderMode mode) {
+    const std::string_view name = render_mode_name(mode);
+    return std::string(name.substr(0, name.find_last_not_of(' ') + 1));
+}

@@ -100,7 +100,7 @@ struct alignas(64) SceneStore {
     std::uint8_t drag_id = 0;  // pick id of the dragged point: 0 to 11, 253 or 254
 
     // Settings.
-    RenderMode render_mode = RenderMode::environment_mapping;
+    RenderMode render_mode = initial_render_mode;
     std::uint8_t trail_effect = trail_off;  // trail_off or trail_on
     ObjectSource object_source = ObjectSource::model_file;
     std::uint8_t texture_projection = 0;

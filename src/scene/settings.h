@@ -20,6 +20,8 @@ enum class RenderMode : std::uint8_t {
     simple_line = 13,
 };
 inline constexpr int render_mode_count = 14;
+// The mode a run starts in.
+inline constexpr RenderMode initial_render_mode = RenderMode::environment_mapping;
 
 // SPACE: on to the next mode, 13 wrapping to 0.
 constexpr RenderMode next_render_mode(RenderMode mode) {

@@ -138,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"dump list ends in a comma", "--dump", "5,"},
                     NumberCase{"dump window item with a plus sign", "--dump-window", "+2"},
                     NumberCase{"threads minus one", "--threads", "-1"},
-                    NumberCase{"threads past 256", "--threads", "257"}),
+                    NumberCase{"threads past 256", "--threads", "257"},
+                    NumberCase{"mode past 13", "--mode", "14"},
+                    NumberCase{"mode minus one", "--mode", "-1"},
+                    NumberCase{"object past 4", "--object", "5"},
+                    NumberCase{"projection past 3", "--projection", "4"},
+                    NumberCase{"texture by number", "--texture", "1"},
+                    NumberCase{"texture in capitals", "--texture", "LOGO"},
+                    NumberCase{"height from stripes", "--height", "stripes"}),
     CaseNameFromWhat());
 
 TEST(CommandLine, NumbersAtTheEndsOfTheirRangesAreKept) {
@@ -155,4 +162,30 @@ TEST(CommandLine, NumbersAtTheEndsOfTheirRangesAreKept) {
     EXPECT_EQ(smallest.dump_windows, (std::set<std::uint64_t>{0}));
     EXPECT_EQ(options_of({"--headless", "--threads", "0", "m.3ds"}).threads, 0u);
     EXPECT_EQ(options_of({"m.3ds"}).threads, 1u);  // one thread unless asked
+}
+
+TEST(CommandLine, StartSettingsDefaultToTheInitialOnesAndTakeEveryValue) {
+    const StartSettings initial = options_of({"m.3ds"}).start;
+    EXPECT_EQ(initial.mode, RenderMode::environment_mapping);
+    EXPECT_EQ(initial.object, ObjectSource::model_file);
+    EXPECT_EQ(initial.projection, projection_xy);
+    EXPECT_EQ(initial.texture, texture_stripes);
+    EXPECT_EQ(initial.height_source, height_from_random);
+    EXPECT_FALSE(initial.trail);
+
+    const StartSettings window = options_of({"--mode", "13", "--object", "4", "--projection", "3", "--texture",
+                                             "logo", "--height", "texture", "--trail", "m.3ds"})
+                                     .start;
+    EXPECT_EQ(window.mode, RenderMode::simple_line);
+    EXPECT_EQ(window.object, ObjectSource::tube);
+    EXPECT_EQ(window.projection, projection_spherical);
+    EXPECT_EQ(window.texture, texture_logo);
+    EXPECT_EQ(window.height_source, height_from_texture_grey);
+    EXPECT_TRUE(window.trail);
+
+    const StartSettings headless =
+        options_of({"--headless", "--mode", "0", "--texture", "stripes", "--height", "noise", "m.3ds"}).start;
+    EXPECT_EQ(headless.mode, RenderMode::nodes);
+    EXPECT_EQ(headless.texture, texture_stripes);
+    EXPECT_EQ(headless.height_source, height_from_random);
 }

@@ -11,6 +11,7 @@
 
 #include "app/mode_sheet.h"
 #include "pipeline/render_modes.h"
+#include "platform/image_text.h"
 #include "support/child_program.h"
 #include "support/scratch_folder.h"
 
@@ -44,28 +45,42 @@ RgbImage read_rgb_png(const std::filesystem::path& path) {
     return result;
 }
 
-// The cell of the mode, cut out of the sheet.
-std::vector<png_byte> cell(const RgbImage& sheet, int mode) {
-    const int left = (mode % sheet_columns) * (client_width + sheet_gap);
-    const int top = (mode / sheet_columns) * (client_height + sheet_gap);
+// A width x height block of the sheet from (left, top), as RGB bytes.
+std::vector<png_byte> block(const RgbImage& sheet, int left, int top, int width, int height) {
     std::vector<png_byte> pixels;
-    for (int y = top; y < top + client_height; ++y) {
+    for (int y = top; y < top + height; ++y) {
         const auto row = sheet.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * sheet.width + left) * 3;
-        pixels.insert(pixels.end(), row, row + client_width * 3);
+        pixels.insert(pixels.end(), row, row + width * 3);
     }
     return pixels;
 }
 
-// A headless run that presses SPACE once per mode number, from the first iteration on, and
-// saves the window at the frame.
+// The picture of the cell, below its caption row.
+std::vector<png_byte> cell(const RgbImage& sheet, int mode) {
+    const SheetCorner corner = sheet_cell_corner(mode);
+    return block(sheet, corner.x, corner.y + sheet_caption_height, client_width, client_height);
+}
+
+// The caption row as the 8 x 16 font writes the text, white on the sheet's grey.
+std::vector<png_byte> caption_row(const std::string& text) {
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(client_width) * sheet_caption_height, sheet_background);
+    draw_text({row.data(), client_width, sheet_caption_height}, sheet_caption_x, sheet_caption_y, text,
+              sheet_caption_ink, sheet_background);
+    std::vector<png_byte> rgb;
+    for (const std::uint32_t pixel : row) {
+        rgb.insert(rgb.end(), {static_cast<png_byte>(pixel >> 16), static_cast<png_byte>(pixel >> 8),
+                               static_cast<png_byte>(pixel)});
+    }
+    return rgb;
+}
+
+// A headless run started in the mode that saves the window at the frame.
 RgbImage window_picture(const std::filesystem::path& folder, int mode, int frame) {
-    std::string keys = "wait";
-    for (int press = 0; press < mode; ++press) keys += " SPACE";
     const std::string out = "mode-" + std::to_string(mode);
     const ChildProgramRun run = run_child_program(
         program,
-        {"--headless", "--seed", "7", "--frames", std::to_string(frame + 1), "--keys", keys, "--dump-window",
-         std::to_string(frame), "--out", out, sample_model.string()},
+        {"--headless", "--seed", "7", "--mode", std::to_string(mode), "--frames", std::to_string(frame + 1),
+         "--dump-window", std::to_string(frame), "--out", out, sample_model.string()},
         folder);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     char name[32];
@@ -73,9 +88,8 @@ RgbImage window_picture(const std::filesystem::path& folder, int mode, int frame
     return read_rgb_png(folder / out / name);
 }
 
-TEST(ModeSheet, EveryCellIsTheHeadlessWindowPictureOfItsModeAtTheFrame) {
-    // Late enough that a headless run can reach the last mode with one SPACE per iteration.
-    constexpr int frame = render_mode_count + 1;
+TEST(ModeSheet, CellsGoFromModeZeroToThirteenEachUnderItsNumberAndName) {
+    constexpr int frame = 5;
     ScratchFolder folder;
     const ChildProgramRun run = run_child_program(
         program, {"sheet", "--frame", std::to_string(frame), "--seed", "7", "--out", "modes.png", sample_model.string()},
@@ -85,17 +99,23 @@ TEST(ModeSheet, EveryCellIsTheHeadlessWindowPictureOfItsModeAtTheFrame) {
     EXPECT_EQ(run.out, "quoravel: wrote " + sheet_path.string() + " (frame " + std::to_string(frame) + ", seed 7)\n");
 
     const RgbImage sheet = read_rgb_png(sheet_path);
-    ASSERT_EQ(sheet.width, sheet_width);
-    ASSERT_EQ(sheet.height, sheet_height);
+    ASSERT_EQ(sheet.width, 3624);
+    ASSERT_EQ(sheet.height, 2640);
     for (int mode = 0; mode < render_mode_count; ++mode) {
         SCOPED_TRACE(render_mode_name(static_cast<RenderMode>(mode)));
         const RgbImage window = window_picture(folder.path(), mode, frame);
         EXPECT_TRUE(cell(sheet, mode) == window.rgb);
+        const SheetCorner corner = sheet_cell_corner(mode);
+        EXPECT_TRUE(block(sheet, corner.x, corner.y, client_width, sheet_caption_height) ==
+                    caption_row(std::to_string(mode) + "  " + trimmed_mode_name(static_cast<RenderMode>(mode))));
     }
+    EXPECT_EQ(sheet_caption(RenderMode::nodes), "0  Nodes of object");
+    EXPECT_EQ(sheet_caption(RenderMode::simple_line), "13  Simple line without z coord. interp.");
     // The two cells after the last mode hold no picture.
-    const std::vector<png_byte> grey(static_cast<std::size_t>(client_width) * client_height * 3, 0x40);
+    const std::vector<png_byte> grey(static_cast<std::size_t>(client_width) * sheet_cell_height * 3, 0x40);
     for (int unused = render_mode_count; unused < sheet_columns * sheet_rows; ++unused) {
-        EXPECT_TRUE(cell(sheet, unused) == grey) << "cell " << unused;
+        const SheetCorner corner = sheet_cell_corner(unused);
+        EXPECT_TRUE(block(sheet, corner.x, corner.y, client_width, sheet_cell_height) == grey) << "cell " << unused;
     }
 }
 

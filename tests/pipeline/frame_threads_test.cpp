@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "pipeline/usable_cpus.h"
+#include "support/restricted_affinity.h"
+
 namespace {
 
 void expect_bands_cover_the_view(const FrameThreads& threads) {
@@ -37,6 +40,13 @@ TEST(FrameThreads, EveryRunCallsEveryPartOnce) {
         threads.run([&](std::uint32_t part) { ++calls[part]; });
     }
     for (const auto& count : calls) EXPECT_EQ(count, 100);
+}
+
+TEST(FrameThreads, ZeroThreadsMeansOnePerCpuTheProcessMayRunOn) {
+    const RestrictedAffinity two_cpus(2);
+    ASSERT_TRUE(two_cpus.applied());
+    EXPECT_EQ(usable_cpu_count(), two_cpus.count());
+    EXPECT_EQ(FrameThreads(0).count(), two_cpus.count());
 }
 
 TEST(FrameThreads, ZeroThreadsMeansOnePerCoreAndNeverMoreThanTheRows) {

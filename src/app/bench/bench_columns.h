@@ -8,15 +8,20 @@
 #include <string>
 
 #include "app/bench/bench_figures.h"
+#include "pipeline/render_modes.h"
 
-// A named median and minimum of our frame's figures or of the peer's.
-template <class Figures>
-struct FigureColumn {
+// A named median and minimum of our frame's figures.
+struct StageColumn {
     const char* name;
-    StageFigures Figures::*figures;
+    StageFigures FrameFigures::*figures;
 };
-using StageColumn = FigureColumn<FrameFigures>;
-using PeerColumn = FigureColumn<PeerFigures>;
+
+// The same of the peer's, with the spread of the ratio of ours to it.
+struct PeerColumn {
+    const char* name;
+    StageFigures PeerFigures::*figures;
+    RatioSpread PeerFigures::*ratio_spread;
+};
 
 inline constexpr std::array<StageColumn, 5> stage_columns = {{
     {"clear", &FrameFigures::clear},
@@ -27,12 +32,9 @@ inline constexpr std::array<StageColumn, 5> stage_columns = {{
 }};
 
 inline constexpr std::array<PeerColumn, 2> peer_columns = {{
-    {"peer_1", &PeerFigures::one_thread},
-    {"peer_all", &PeerFigures::all_threads},
+    {"peer_1", &PeerFigures::one_thread, &PeerFigures::one_thread_ratio},
+    {"peer_all", &PeerFigures::all_threads, &PeerFigures::all_threads_ratio},
 }};
-
-// The mode's own name without the padding it carries for the window's text strip.
-std::string trimmed_mode_name(RenderMode mode);
 
 // The model as the table names it: its file name.
 inline std::string model_label(const std::string& model) {

@@ -16,3 +16,16 @@ std::optional<double> peer_ratio(const StageFigures& ours, const StageFigures& p
     if (!(peer.median_ms > 0)) return std::nullopt;
     return ours.median_ms / peer.median_ms;
 }
+
+std::optional<RatioSpread> ratio_spread(const std::vector<double>& ours, const std::vector<double>& peer) {
+    if (ours.empty() || ours.size() != peer.size()) return std::nullopt;
+    std::optional<RatioSpread> spread;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        if (!(peer[i] > 0)) return std::nullopt;
+        const double ratio = ours[i] / peer[i];
+        if (!spread) spread = RatioSpread{ratio, ratio};
+        spread->low = std::min(spread->low, ratio);
+        spread->high = std::max(spread->high, ratio);
+    }
+    return spread;
+}

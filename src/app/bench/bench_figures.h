@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bench/bench_context.h"
 #include "scene/settings.h"
 
 // Enough rounds that one disturbed by the rest of the machine moves the median by little.
@@ -28,10 +29,20 @@ struct FrameFigures {
     StageFigures drawing;
 };
 
-// Mesa's llvmpipe on the equivalent work: clear, draw and finish of each frame.
+// The lowest and highest of the rounds' ratios: each round of ours over the peer's round that
+// followed it.
+struct RatioSpread {
+    double low = 0;
+    double high = 0;
+};
+
+// Mesa's llvmpipe on the equivalent work: clear, draw and finish of each frame, and the spread
+// of the ratio of our drawing to it.
 struct PeerFigures {
     StageFigures one_thread;
     StageFigures all_threads;
+    RatioSpread one_thread_ratio;
+    RatioSpread all_threads_ratio;
 };
 
 struct BenchRow {
@@ -46,6 +57,7 @@ struct BenchRow {
 struct BenchSummary {
     std::uint32_t frames = 0;
     unsigned threads = 1;
+    BenchContext context;
     // With --peer: the peer's renderer, its thread counts and the environment it ran in.
     std::optional<std::string> peer_note;
     unsigned peer_all_threads = 0;
@@ -53,6 +65,10 @@ struct BenchSummary {
 
 // Median (the mean of the middle two for an even count) and minimum of the rounds' values.
 StageFigures summarise_rounds(std::vector<double> per_round_ms);
+
+// Ours over the peer's, round by round (ours[i] / peer[i]); none unless every peer time is
+// positive and the counts agree.
+std::optional<RatioSpread> ratio_spread(const std::vector<double>& ours, const std::vector<double>& peer);
 
 // Ours over the peer's time, by median; none when the peer's time is not positive.
 std::optional<double> peer_ratio(const StageFigures& ours, const StageFigures& peer);

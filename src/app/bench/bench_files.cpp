@@ -66,7 +66,20 @@ void write_bench_csv(std::ostream& out, const BenchSummary& summary, const std::
 }
 
 void write_bench_json(std::ostream& out, const BenchSummary& summary, const std::vector<BenchRow>& rows) {
+    const BenchContext& context = summary.context;
     nlohmann::json document = {{"frames", summary.frames}, {"rounds", bench_rounds}, {"threads", summary.threads}};
+    document["context"] = {{"program", "quoravel"},
+                           {"version", context.version},
+                           {"build_type", context.build_type},
+                           {"compiler", context.compiler},
+                           {"processor", context.processor},
+                           {"logical_cpus", context.logical_cpus},
+                           {"affinity_cpus", context.affinity_cpus},
+                           {"date", context.date},
+                           {"seed", context.seed},
+                           {"frames", summary.frames},
+                           {"rounds", bench_rounds},
+                           {"threads", summary.threads}};
     if (summary.peer_note) {
         document["peer"] = {{"note", *summary.peer_note}, {"all_threads", summary.peer_all_threads}};
     }
@@ -80,7 +93,11 @@ void write_bench_json(std::ostream& out, const BenchSummary& summary, const std:
         if (row.peer) {
             for (const PeerColumn& column : peer_columns) {
                 entry[column.name] = json_figures((*row.peer).*column.figures);
-                if (const auto ratio = column_ratio(row, column)) entry[std::string("ratio_") + column.name] = *ratio;
+                if (const auto ratio = column_ratio(row, column)) {
+                    const RatioSpread& spread = (*row.peer).*column.ratio_spread;
+                    entry[std::string("ratio_") + column.name] = *ratio;
+                    entry[std::string("ratio_") + column.name + "_rounds"] = {{"low", spread.low}, {"high", spread.high}};
+                }
             }
         }
         json_rows.push_back(std::move(entry));

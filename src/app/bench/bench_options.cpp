@@ -78,13 +78,15 @@ std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const*
         app.add_option("--frames", frames, "frames timed per round, from frame 0 (default 256, one turn)")
             ->type_name("N");
     auto* threads_option =
-        app.add_option("--threads", threads, "drawing threads (default 1, 0 one per core)")->type_name("N");
+        app.add_option("--threads", threads, "drawing threads (default 1, 0 one per CPU it may run on)")->type_name("N");
     app.add_flag("--peer", options.peer,
                  "also time the same frames through Mesa's llvmpipe (OSMesa), with one and with all threads");
     auto* csv_option = app.add_option("--csv", csv_file, "write the figures as CSV")->type_name("FILE");
     auto* json_option = app.add_option("--json", json_file, "write the figures as JSON")->type_name("FILE");
     auto* chart_option =
-        app.add_option("--chart", chart_file, "draw the frame times as an SVG bar chart")->type_name("FILE");
+        app.add_option("--chart", chart_file,
+                       "draw the frame times as a bar chart: SVG, or PNG when FILE ends in .png")
+            ->type_name("FILE");
     // The parent run's way of asking this program, started again, for the peer's figures.
 
     try {

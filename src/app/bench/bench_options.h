@@ -15,7 +15,7 @@ struct BenchOptions {
     std::vector<std::string> models;
     std::vector<RenderMode> modes;  // in the order given, every mode by default
     std::uint32_t frames = 256;     // frames 0 to frames - 1, the counter wrapping after 255
-    unsigned threads = 1;           // 0: one per core
+    unsigned threads = 1;           // 0: one per CPU it may run on
     bool peer = false;
     std::optional<std::filesystem::path> csv_file;
     std::optional<std::filesystem::path> json_file;

@@ -6,12 +6,6 @@
 #include "platform/headless/headless_platform.h"
 #include "scene/scene_store.h"
 
-namespace {
-
-constexpr std::uint16_t bench_seed = 1;
-
-}  // namespace
-
 std::unique_ptr<SceneStore> prepare_bench_scene(const std::string& model) {
     auto store = make_scene_store();
     store->fixed_random_seed = bench_seed;

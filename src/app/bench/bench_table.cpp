@@ -40,7 +40,12 @@ Cells cells_of(const BenchRow& row, bool with_peer) {
     }
     for (const PeerColumn& column : peer_columns) {
         const auto ratio = column_ratio(row, column);
-        cells.push_back(ratio ? fixed(*ratio, 3) : "-");
+        if (!ratio) {
+            cells.push_back("-");
+            continue;
+        }
+        const RatioSpread& spread = (*row.peer).*column.ratio_spread;
+        cells.push_back(fixed(*ratio, 3) + " (" + fixed(spread.low, 3) + "-" + fixed(spread.high, 3) + ")");
     }
     return cells;
 }
@@ -54,7 +59,8 @@ void write_bench_table(std::ostream& out, const BenchSummary& summary, const std
         << (summary.threads == 1 ? " thread" : " threads") << "\n";
     if (with_peer) {
         out << "Peer: " << *summary.peer_note << "\n"
-            << "Ratio: our clear + vertex + faces over the peer's clear + draw + finish, by median\n";
+            << "Ratio: our clear + vertex + faces over the peer's clear + draw + finish, by median (lowest-highest "
+               "of the rounds, each of ours over the peer's round right after it)\n";
     }
     std::vector<Cells> table = {header(with_peer, summary.peer_all_threads)};
     for (const BenchRow& row : rows) table.push_back(cells_of(row, with_peer));

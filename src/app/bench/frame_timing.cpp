@@ -14,15 +14,6 @@ double milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-struct RoundTimes {
-    std::vector<double> clear;
-    std::vector<double> vertex;
-    std::vector<double> faces;
-    std::vector<double> present;
-    std::vector<double> total;
-    std::vector<double> drawing;
-};
-
 // The time of each stage of the frame steps of one round, summed: every mark closes the stage
 // that began at the mark before it, the first at start().
 class StageClock final : public FrameStepWatcher {
@@ -54,28 +45,29 @@ private:
 
 }  // namespace
 
-FrameFigures time_our_frames(SceneStore& store, FrameThreads& threads, Platform& platform,
-                             std::uint32_t frames, const RoundStarted& round_started) {
-    RoundTimes rounds;
-    for (int round = 1; round <= bench_rounds; ++round) {
-        round_started(round);
-        StageClock clock;
-        store.frame_counter = 0;
-        for (std::uint32_t frame = 0; frame < frames; ++frame) {
-            clock.start();
-            frame_step(store, threads, platform, clock);
-        }
-        const double per_frame = 1.0 / frames;
-        const Clock::duration drawing = clock.clear + clock.vertex + clock.faces;
-        rounds.clear.push_back(milliseconds(clock.clear) * per_frame);
-        rounds.vertex.push_back(milliseconds(clock.vertex) * per_frame);
-        rounds.faces.push_back(milliseconds(clock.faces) * per_frame);
-        rounds.present.push_back(milliseconds(clock.present) * per_frame);
-        rounds.drawing.push_back(milliseconds(drawing) * per_frame);
-        rounds.total.push_back(milliseconds(drawing + clock.present) * per_frame);
+OurRound time_our_round(SceneStore& store, FrameThreads& threads, Platform& platform, std::uint32_t frames) {
+    StageClock clock;
+    store.frame_counter = 0;
+    for (std::uint32_t frame = 0; frame < frames; ++frame) {
+        clock.start();
+        frame_step(store, threads, platform, clock);
     }
     store.frame_counter = 0;
-    return {summarise_rounds(rounds.clear),   summarise_rounds(rounds.vertex),
-            summarise_rounds(rounds.faces),   summarise_rounds(rounds.present),
-            summarise_rounds(rounds.total),   summarise_rounds(rounds.drawing)};
+    const double per_frame = 1.0 / frames;
+    return {milliseconds(clock.clear) * per_frame, milliseconds(clock.vertex) * per_frame,
+            milliseconds(clock.faces) * per_frame, milliseconds(clock.present) * per_frame};
+}
+
+FrameFigures summarise_our_rounds(const std::vector<OurRound>& rounds) {
+    const auto summary = [&](auto value) {
+        std::vector<double> values;
+        for (const OurRound& round : rounds) values.push_back(value(round));
+        return summarise_rounds(std::move(values));
+    };
+    return {summary([](const OurRound& r) { return r.clear; }),
+            summary([](const OurRound& r) { return r.vertex; }),
+            summary([](const OurRound& r) { return r.faces; }),
+            summary([](const OurRound& r) { return r.present; }),
+            summary([](const OurRound& r) { return drawing_ms(r) + r.present; }),
+            summary([](const OurRound& r) { return drawing_ms(r); })};
 }

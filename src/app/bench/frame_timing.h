@@ -1,9 +1,9 @@
-// Our own frames timed stage by stage, as the main loop runs them on the headless platform.
+// Our own frames timed stage by stage, as the main loop runs them on the headless platform,
+// one round at a time, so that the peer's rounds can come between ours.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <vector>
 
 #include "app/bench/bench_figures.h"
 
@@ -11,12 +11,22 @@ class FrameThreads;
 class Platform;
 struct SceneStore;
 
-// Called before every round with the round's number, from 1.
-using RoundStarted = std::function<void(int round)>;
+// Milliseconds per frame of each stage over one round.
+struct OurRound {
+    double clear = 0;
+    double vertex = 0;
+    double faces = 0;
+    double present = 0;
+};
 
-// Frames 0 to frames - 1 in the store's current render mode, bench_rounds times. Each frame is
-// the main loop's frame step, timed by its stages: the clear, the vertex work and the faces
-// over the threads, then the presentation (the view's stretch, the panel in the editor layout,
-// the mode name). Leaves frame_counter at 0.
-FrameFigures time_our_frames(SceneStore& store, FrameThreads& threads, Platform& platform,
-                             std::uint32_t frames, const RoundStarted& round_started);
+// What the peer's frame does too: clear, vertex work and faces, without the presentation.
+inline double drawing_ms(const OurRound& round) { return round.clear + round.vertex + round.faces; }
+
+// Frames 0 to frames - 1 in the store's current render mode. Each frame is the main loop's
+// frame step, timed by its stages: the clear, the vertex work and the faces over the threads,
+// then the presentation (the view's stretch, the panel in the editor layout, the mode name).
+// Leaves frame_counter at 0.
+OurRound time_our_round(SceneStore& store, FrameThreads& threads, Platform& platform, std::uint32_t frames);
+
+// Median and minimum of each stage, of the drawing (clear, vertex work, faces) and of the total.
+FrameFigures summarise_our_rounds(const std::vector<OurRound>& rounds);

@@ -1,4 +1,4 @@
-// The build without OSMesa: --peer says what to install.
+// The build without OSMesa: --peer says what to install before anything starts.
 #include "app/bench/peer_run.h"
 
 std::optional<std::string> peer_unavailable() {
@@ -6,6 +6,4 @@ std::optional<std::string> peer_unavailable() {
            "libosmesa6-dev (scripts/setup.sh does) and build again";
 }
 
-PeerRun run_peer(const BenchOptions& /*options*/, BenchProgress& /*progress*/) {
-    return {PeerRun::Outcome::failed, *peer_unavailable(), {}, 0, {}};
-}
+std::unique_ptr<PeerSession> start_peer(const BenchOptions& /*options*/) { return nullptr; }

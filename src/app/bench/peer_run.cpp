@@ -1,40 +1,34 @@
-// The parent's side of the peer run: one run of the peer program per thread count, started
-// with the peer's environment, and its figures read back.
+// The parent's side of the peer run: one child per thread count, started with the peer's
+// environment and asked one request at a time on its standard input.
 //
-// The child prints, one per line: "renderer TEXT" first; "check MODEL TEXT" when the projection
-// check of model number MODEL (from 0) failed, before it exits with 1; "checked MODEL EXACT
-// SAMPLED" per checked frame that passed; "time MODEL MODE MEDIAN MIN" per model and mode, in
-// milliseconds per frame.
+// The child prints "renderer TEXT" when it starts. To "model M" (a number of options.models)
+// it answers "checked M EXACT SAMPLED" per checked frame that passed and then "ready M", or
+// "check M TEXT" when the projection check failed, before it exits with 1. To "round MODE" it
+// answers "round MS", the milliseconds per frame of one round of the loaded model in the mode.
 #include "app/bench/peer_run.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/bench/bench_options.h"
-#include "app/bench/bench_progress.h"
+#include "pipeline/usable_cpus.h"
 
 extern char** environ;
 
 namespace {
-
-struct ChildRun {
-    bool started = false;
-    int exit_code = -1;
-    std::string out;
-    std::string error;  // when not started
-};
 
 constexpr const char* peer_program_name = "quoravel-peer";
 
@@ -51,117 +45,271 @@ std::optional<std::filesystem::path> peer_program() {
     return std::nullopt;
 }
 
-// The peer program, with the variables set in its environment over any of the same name;
-// standard error is shared, standard output read back whole.
-ChildRun run_peer_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                          const std::vector<std::pair<std::string, std::string>>& variables) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        bool replaced = false;
-        for (const auto& [name, value] : variables) replaced = replaced || text.starts_with(name + "=");
-        if (!replaced) environment.push_back(text);
-    }
-    for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& text : environment) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argument_texts = {peer_program_name};
-    argument_texts.insert(argument_texts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : argument_texts) argv.push_back(text.data());
-    argv.push_back(nullptr);
-
-    ChildRun run;
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) {
-        run.error = std::strerror(errno);
-        return run;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_ends[1]);
-    if (spawned != 0) {
-        close(pipe_ends[0]);
-        run.error = std::strerror(spawned);
-        return run;
-    }
-    run.started = true;
-    char buffer[4096];
-    while (true) {
-        const ssize_t count = read(pipe_ends[0], buffer, sizeof buffer);
+// A write to a child that has ended must fail with EPIPE rather than end this program: the
+// signal it raises is blocked for the write and taken back if it came.
+bool write_all(int fd, const std::string& text) {
+    sigset_t pipe_signal;
+    sigset_t previous;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = write(fd, text.data() + written, text.size() - written);
         if (count > 0) {
-            run.out.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0 || errno != EINTR) {
+            written += static_cast<std::size_t>(count);
+        } else if (errno != EINTR) {
             break;
         }
     }
-    close(pipe_ends[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (written < text.size()) {
+        const timespec no_wait{0, 0};
+        sigtimedwait(&pipe_signal, nullptr, &no_wait);
     }
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return written == text.size();
 }
 
-struct ChildFigures {
-    std::string renderer;
-    std::string failed_check;
-    std::uint64_t exact = 0;  // sampled vertices on our very pixels, over every check
-    std::uint64_t sampled = 0;
-    std::map<std::pair<std::size_t, int>, StageFigures> times;  // by model number and mode
-};
+// The peer program running, its standard input and output on pipes, standard error shared.
+class PeerChild {
+public:
+    PeerChild(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+              const std::vector<std::pair<std::string, std::string>>& variables) {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text = *entry;
+            bool replaced = false;
+            for (const auto& [name, value] : variables) replaced = replaced || text.starts_with(name + "=");
+            if (!replaced) environment.push_back(text);
+        }
+        for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
+        std::vector<char*> envp;
+        for (std::string& text : environment) envp.push_back(text.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argument_texts = {peer_program_name};
+        argument_texts.insert(argument_texts.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& text : argument_texts) argv.push_back(text.data());
+        argv.push_back(nullptr);
 
-ChildFigures parse_child_output(const std::string& out) {
-    ChildFigures figures;
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string kind;
-        fields >> kind;
-        if (kind == "renderer") {
-            std::getline(fields >> std::ws, figures.renderer);
-        } else if (kind == "check") {
-            std::size_t model = 0;
-            fields >> model;
-            std::getline(fields >> std::ws, figures.failed_check);
-        } else if (kind == "checked") {
-            std::size_t model = 0;
-            std::uint64_t exact = 0;
-            std::uint64_t sampled = 0;
-            if (fields >> model >> exact >> sampled) {
-                figures.exact += exact;
-                figures.sampled += sampled;
+        int to_child[2];
+        int from_child[2];
+        if (pipe(to_child) != 0) {
+            error_ = std::strerror(errno);
+            return;
+        }
+        if (pipe(from_child) != 0) {
+            error_ = std::strerror(errno);
+            close(to_child[0]);
+            close(to_child[1]);
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, to_child[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, from_child[1], STDOUT_FILENO);
+        for (const int end : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
+            posix_spawn_file_actions_addclose(&actions, end);
+        }
+        const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(to_child[0]);
+        close(from_child[1]);
+        if (spawned != 0) {
+            close(to_child[1]);
+            close(from_child[0]);
+            error_ = std::strerror(spawned);
+            pid_ = -1;
+            return;
+        }
+        input_ = to_child[1];
+        output_ = from_child[0];
+    }
+
+    // Closes its input, so that it ends, and waits for it.
+    ~PeerChild() { exit_code(); }
+    PeerChild(const PeerChild&) = delete;
+    PeerChild& operator=(const PeerChild&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    const std::string& start_error() const { return error_; }
+
+    bool send(const std::string& line) { return input_ >= 0 && write_all(input_, line + "\n"); }
+
+    // The next line it prints, without its line break; none at the end of its output.
+    std::optional<std::string> read_line() {
+        while (true) {
+            const auto end = buffer_.find('\n');
+            if (end != std::string::npos) {
+                std::string line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                return line;
             }
-        } else if (kind == "time") {
-            std::size_t model = 0;
-            int mode = 0;
-            StageFigures stage;
-            if (fields >> model >> mode >> stage.median_ms >> stage.min_ms) figures.times[{model, mode}] = stage;
+            if (output_ < 0) return std::nullopt;
+            char chunk[4096];
+            const ssize_t count = read(output_, chunk, sizeof chunk);
+            if (count > 0) {
+                buffer_.append(chunk, static_cast<std::size_t>(count));
+            } else if (count == 0 || errno != EINTR) {
+                close(output_);
+                output_ = -1;
+            }
         }
     }
-    return figures;
-}
+
+    // Its exit code once it has ended, -1 when a signal ended it.
+    int exit_code() {
+        if (input_ >= 0) close(input_);
+        input_ = -1;
+        if (output_ >= 0) close(output_);
+        output_ = -1;
+        if (pid_ > 0) {
+            int status = 0;
+            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+            code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            pid_ = -1;
+        }
+        return code_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    int code_ = -1;
+    std::string buffer_;
+    std::string error_;
+};
 
 std::string threads_text(unsigned count) { return std::to_string(count) + (count == 1 ? " thread" : " threads"); }
 
+// The bench's own arguments: the child reads its models and frames from them.
 std::vector<std::string> child_arguments(const BenchOptions& options) {
-    std::string modes;
-    for (const RenderMode mode : options.modes) {
-        if (!modes.empty()) modes += ",";
-        modes += std::to_string(static_cast<int>(mode));
-    }
-    std::vector<std::string> arguments = {"--frames", std::to_string(options.frames), "--modes", modes};
+    std::vector<std::string> arguments = {"--frames", std::to_string(options.frames)};
     arguments.insert(arguments.end(), options.models.begin(), options.models.end());
     return arguments;
 }
+
+class ChildSession final : public PeerSession {
+public:
+    explicit ChildSession(const BenchOptions& options) : thread_counts_{1u, usable_cpu_count()} {
+        for (int which = 0; which < counts; ++which) {
+            children_[which] = std::make_unique<PeerChild>(
+                *peer_program(), child_arguments(options),
+                std::vector<std::pair<std::string, std::string>>{
+                    {"GLIBC_TUNABLES", peer_glibc_tunables}, {"LP_NUM_THREADS", std::to_string(thread_counts_[which])}});
+            if (!children_[which]->started()) {
+                fail("cannot start the peer's run: " + children_[which]->start_error());
+                return;
+            }
+        }
+        for (int which = 0; which < counts && outcome_ == Outcome::running; ++which) {
+            const auto line = answer(which, "renderer ");
+            if (line) renderer_ = *line;
+        }
+    }
+
+    Outcome outcome() const override { return outcome_; }
+    const std::string& message() const override { return message_; }
+    unsigned thread_count(int which) const override { return thread_counts_[which]; }
+
+    bool load_model(std::size_t model) override {
+        const std::string number = std::to_string(model);
+        for (int which = 0; which < counts && outcome_ == Outcome::running; ++which) {
+            if (!children_[which]->send("model " + number)) {
+                ended(which);
+                break;
+            }
+            while (true) {
+                const auto line = children_[which]->read_line();
+                if (!line) {
+                    ended(which);
+                    break;
+                }
+                std::istringstream fields(*line);
+                std::string kind;
+                std::size_t answered = 0;
+                fields >> kind >> answered;
+                if (kind == "ready") break;
+                if (kind == "checked") {
+                    std::uint64_t exact = 0;
+                    std::uint64_t sampled = 0;
+                    if (fields >> exact >> sampled && which == 0) {
+                        exact_ += exact;
+                        sampled_ += sampled;
+                    }
+                } else if (kind == "check") {
+                    std::string failure;
+                    std::getline(fields >> std::ws, failure);
+                    outcome_ = Outcome::check_failed;
+                    message_ = "the peer does not draw our frame, so no ratios are printed: its projected vertices "
+                               "miss our pixels (" + failure + ")";
+                    break;
+                }
+            }
+        }
+        return outcome_ == Outcome::running;
+    }
+
+    std::optional<double> time_round(RenderMode mode, int which) override {
+        if (outcome_ != Outcome::running) return std::nullopt;
+        if (!children_[which]->send("round " + std::to_string(static_cast<int>(mode)))) {
+            ended(which);
+            return std::nullopt;
+        }
+        const auto line = answer(which, "round ");
+        if (!line) return std::nullopt;
+        std::istringstream fields(*line);
+        double milliseconds = 0;
+        if (!(fields >> milliseconds)) {
+            fail("the peer's run with " + threads_text(thread_counts_[which]) + " answered \"" + *line + "\"");
+            return std::nullopt;
+        }
+        return milliseconds;
+    }
+
+    std::string note() const override {
+        return renderer_ + "; its projection puts " + std::to_string(exact_) + " of " + std::to_string(sampled_) +
+               " sampled vertices on our very pixels and depths; 1 and " + threads_text(thread_counts_[1]) +
+               " (LP_NUM_THREADS); clear, draw and finish per frame; its rounds taken in turn with ours; run "
+               "with GLIBC_TUNABLES=" + peer_glibc_tunables + " so that Mesa keeps its per-frame memory in the heap";
+    }
+
+private:
+    // The rest of the child's next line, which must begin with the prefix.
+    std::optional<std::string> answer(int which, const std::string& prefix) {
+        const auto line = children_[which]->read_line();
+        if (!line) {
+            ended(which);
+            return std::nullopt;
+        }
+        if (!line->starts_with(prefix)) {
+            fail("the peer's run with " + threads_text(thread_counts_[which]) + " answered \"" + *line + "\"");
+            return std::nullopt;
+        }
+        return line->substr(prefix.size());
+    }
+
+    void ended(int which) {
+        fail("the peer's run with " + threads_text(thread_counts_[which]) + " ended with exit code " +
+             std::to_string(children_[which]->exit_code()));
+    }
+
+    void fail(const std::string& message) {
+        if (outcome_ != Outcome::running) return;
+        outcome_ = Outcome::failed;
+        message_ = message;
+    }
+
+    std::array<unsigned, counts> thread_counts_;
+    std::array<std::unique_ptr<PeerChild>, counts> children_;
+    Outcome outcome_ = Outcome::running;
+    std::string message_;
+    std::string renderer_;
+    std::uint64_t exact_ = 0;  // sampled vertices on our very pixels, over every check
+    std::uint64_t sampled_ = 0;
+};
 
 }  // namespace
 
@@ -172,51 +320,4 @@ std::optional<std::string> peer_unavailable() {
            "or build it with the program (it is built where the Debian package libosmesa6-dev is installed)";
 }
 
-PeerRun run_peer(const BenchOptions& options, BenchProgress& progress) {
-    PeerRun result;
-    result.all_threads = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned thread_counts[] = {1, result.all_threads};
-    result.figures.resize(options.models.size() * options.modes.size());
-    std::string renderer;
-    std::string checked;
-    for (int which = 0; which < 2; ++which) {
-        const unsigned count = thread_counts[which];
-        progress.finish();
-        const ChildRun run = run_peer_program(*peer_program(), child_arguments(options), {{"GLIBC_TUNABLES", peer_glibc_tunables},
-                                                                         {"LP_NUM_THREADS", std::to_string(count)}});
-        if (!run.started) {
-            result.message = "cannot start the peer's run: " + run.error;
-            return result;
-        }
-        const ChildFigures figures = parse_child_output(run.out);
-        if (!figures.failed_check.empty()) {
-            result.outcome = PeerRun::Outcome::check_failed;
-            result.message = "the peer does not draw our frame, so no ratios are printed: its projected vertices "
-                             "miss our pixels (" + figures.failed_check + ")";
-            return result;
-        }
-        if (run.exit_code != 0) {
-            result.message = "the peer's run with " + threads_text(count) + " ended with exit code " +
-                             std::to_string(run.exit_code);
-            return result;
-        }
-        for (std::size_t i = 0; i < result.figures.size(); ++i) {
-            const std::size_t model = i / options.modes.size();
-            const RenderMode mode = options.modes[i % options.modes.size()];
-            const auto found = figures.times.find({model, static_cast<int>(mode)});
-            if (found == figures.times.end()) {
-                result.message = "the peer's run with " + threads_text(count) + " left out figures";
-                return result;
-            }
-            (which == 0 ? result.figures[i].one_thread : result.figures[i].all_threads) = found->second;
-        }
-        renderer = figures.renderer;
-        checked = std::to_string(figures.exact) + " of " + std::to_string(figures.sampled);
-    }
-    result.outcome = PeerRun::Outcome::timed;
-    result.note = renderer + "; its projection puts " + checked +
-                  " sampled vertices on our very pixels and depths; 1 and " + threads_text(result.all_threads) +
-                  " (LP_NUM_THREADS); clear, draw and finish per frame; run with GLIBC_TUNABLES=" +
-                  peer_glibc_tunables + " so that Mesa keeps its per-frame memory in the heap";
-    return result;
-}
+std::unique_ptr<PeerSession> start_peer(const BenchOptions& options) { return std::make_unique<ChildSession>(options); }

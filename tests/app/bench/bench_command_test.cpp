@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <png.h>
+
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/bench/bench_chart.h"
 #include "app/bench/bench_columns.h"
+#include "app/bench/bench_progress.h"
 #include "pipeline/render_modes.h"
 #include "support/case_names.h"
 #include "support/child_program.h"
 #include "support/file_contents.h"
+#include "support/restricted_affinity.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -72,6 +79,22 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
     EXPECT_EQ(json["frames"], 2);
     EXPECT_EQ(json["threads"], 1);
     EXPECT_FALSE(json.contains("peer"));
+    // The context: what the figures were measured on and with.
+    const auto& context = json["context"];
+    EXPECT_EQ(context["program"], "quoravel");
+    EXPECT_EQ(context["version"], "1.0");  // as --version names it
+    for (const char* text : {"build_type", "compiler", "processor"}) {
+        EXPECT_FALSE(context[text].get<std::string>().empty()) << text;
+    }
+    EXPECT_GE(context["logical_cpus"].get<int>(), context["affinity_cpus"].get<int>());
+    EXPECT_GE(context["affinity_cpus"].get<int>(), 1);
+    const std::string date = context["date"];
+    EXPECT_EQ(date.size(), 20u) << date;  // 2024-05-01T12:34:56Z
+    EXPECT_EQ(date.substr(4, 1) + date.substr(7, 1) + date.substr(10, 1) + date.substr(19), "--TZ") << date;
+    EXPECT_EQ(context["seed"], 1);
+    EXPECT_EQ(context["frames"], 2);
+    EXPECT_EQ(context["rounds"], 5);
+    EXPECT_EQ(context["threads"], 1);
     ASSERT_EQ(json["rows"].size(), static_cast<std::size_t>(render_mode_count));
     for (int mode = 0; mode < render_mode_count; ++mode) {
         const auto& row = json["rows"][mode];
@@ -89,7 +112,12 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
     EXPECT_NE(svg.find("torus_knot.3ds, 6144 triangles"), std::string::npos);
-    EXPECT_EQ(count_of(svg, "<rect x="), 4u + 4u * render_mode_count);  // the legend, then the bars
+    EXPECT_EQ(count_of(svg, ": faces "), static_cast<std::size_t>(render_mode_count));  // a bar's stage
+    // The modes named on the axis by number and name.
+    for (int mode = 0; mode < render_mode_count; ++mode) {
+        const std::string label = std::to_string(mode) + " " + trimmed_mode_name(static_cast<RenderMode>(mode));
+        EXPECT_NE(svg.find(">" + label + "</text>"), std::string::npos) << label;
+    }
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
 
     // Progress on standard error, one line a step when it is not a terminal.
@@ -111,6 +139,64 @@ TEST(BenchCommand, ModelsAndModesKeepTheOrderOfTheCommandLineAndTheThreadsAreNam
     ASSERT_EQ(rows.size(), 4u);
     const int expected_modes[] = {9, 2, 9, 2};
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["mode"], expected_modes[i]) << i;
+}
+
+TEST(BenchChart, TicksStepByOneTwoOrFiveTimesAPowerOfTen) {
+    struct Case {
+        double highest;
+        double step;
+    };
+    for (const Case c : {Case{3.3, 1}, Case{6.59, 2}, Case{0.42, 0.1}, Case{12, 2}, Case{150, 50}, Case{6, 1},
+                         Case{0.0071, 0.002}}) {
+        EXPECT_DOUBLE_EQ(tick_step(c.highest, 6), c.step) << c.highest;
+    }
+}
+
+TEST(BenchChart, AFileEndingInPngIsAnImageInTheStagesColours) {
+    ScratchFolder folder;
+    const ChildProgramRun run = run_child_program(
+        program, {"bench", "--frames", "1", "--modes", "1,8", "--chart", "chart.PNG", sample_model}, folder.path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    const std::string path = (folder.path() / "chart.PNG").string();
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << image.message;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) << image.message;
+    // The legend, one panel: its title, two bars and the tick labels.
+    EXPECT_EQ(image.width, 878u);
+    EXPECT_EQ(image.height, 32u + 28u + 2u * 20u + 40u);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    for (const std::uint32_t stage : {0x8DA0CBu, 0x66C2A5u, 0xFC8D62u, 0xE78AC3u}) {
+        EXPECT_TRUE(colours.contains(stage)) << std::hex << stage;
+    }
+}
+
+TEST(BenchCommand, ZeroThreadsAreAsManyAsTheCpusOfTheAffinity) {
+    ScratchFolder folder;
+    const RestrictedAffinity two_cpus(2);
+    ASSERT_TRUE(two_cpus.applied());
+    const ChildProgramRun run = run_child_program(
+        program, {"bench", "--frames", "1", "--threads", "0", "--modes", "1", "--json", "bench.json", sample_model},
+        folder.path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto json = nlohmann::json::parse(file_contents(folder.path() / "bench.json"));
+    EXPECT_EQ(json["threads"], two_cpus.count());
+    EXPECT_EQ(json["context"]["affinity_cpus"], two_cpus.count());
+}
+
+TEST(BenchProgressLine, EndsWithTheTimeLeftAndFitsTheTerminal) {
+    EXPECT_EQ(progress_line("knot.3ds (1 of 1), mode 2", std::nullopt, 0), "quoravel bench: knot.3ds (1 of 1), mode 2");
+    EXPECT_EQ(progress_line("mode 2", 42.2, 0), "quoravel bench: mode 2, about 43 s left");
+    EXPECT_EQ(progress_line("mode 2", 125.0, 0), "quoravel bench: mode 2, about 2 min 5 s left");
+    // One column short of the width, so that the cursor never wraps to the next line.
+    // The text gives way before the estimate.
+    const std::string line = progress_line(std::string(100, 'x'), 10.0, 80);
+    EXPECT_EQ(line, "quoravel bench: " + std::string(79 - 16 - 17, 'x') + ", about 10 s left");
+    EXPECT_EQ(progress_line("mode 2", std::nullopt, 80), "quoravel bench: mode 2");
 }
 
 TEST(BenchCommand, PeerRunGivesRatiosOrSaysWhatToInstall) {
@@ -139,10 +225,19 @@ TEST(BenchCommand, PeerRunGivesRatiosOrSaysWhatToInstall) {
             ASSERT_TRUE(row.contains(figure)) << figure;
             EXPECT_GT(row[figure]["median_ms"].get<double>(), 0.0);
         }
-        EXPECT_GT(row["ratio_peer_1"].get<double>(), 0.0);
+        // The ratio by median lies within the spread of the rounds' ratios.
+        for (const char* ratio : {"ratio_peer_1", "ratio_peer_all"}) {
+            const double median = row[ratio].get<double>();
+            const auto& rounds = row[std::string(ratio) + "_rounds"];
+            EXPECT_GT(rounds["low"].get<double>(), 0.0) << ratio;
+            EXPECT_LE(rounds["low"].get<double>(), median) << ratio;
+            EXPECT_GE(rounds["high"].get<double>(), median) << ratio;
+        }
     }
-    // Both thread counts of the peer show their progress too.
-    EXPECT_NE(run.err.find("peer, 1 thread: torus_knot.3ds"), std::string::npos) << run.err;
+    // The table gives the spread beside each ratio, as "0.357 (0.236-0.541)".
+    EXPECT_NE(run.out.find("lowest-highest of the rounds"), std::string::npos) << run.out;
+    EXPECT_EQ(count_of(run.out, ")  "), 2u) << run.out;  // the first ratio column of both rows
+    EXPECT_NE(run.out.find("its rounds taken in turn with ours"), std::string::npos) << run.out;
 }
 
 TEST(BenchCommand, PeerWithoutAVertexToCheckPrintsNoRatiosAndFails) {

@@ -1,31 +1,25 @@
-// The child's side of the peer run: the projection check of every model, then the timings,
-// printed one per line for the parent (see peer_run.cpp for the lines it reads).
-#include <cstdlib>
+// The child's side of the peer run (see peer_run.cpp for the lines it reads and writes).
+#include "app/bench/peer/peer_child.h"
+
 #include <iomanip>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "app/bench/bench_columns.h"
 #include "app/bench/bench_options.h"
-#include "app/bench/bench_progress.h"
 #include "app/bench/bench_scene.h"
 #include "app/bench/peer/peer_check.h"
-#include "app/bench/peer/peer_child.h"
 #include "app/bench/peer/peer_context.h"
 #include "app/bench/peer/peer_scene.h"
 #include "app/bench/peer/peer_timing.h"
-#include "app/bench/peer_run.h"
 #include "scene/scene_store.h"
 
 namespace {
 
 constexpr int run_failed = 1;
-
-std::string thread_label() {
-    const char* threads = std::getenv("LP_NUM_THREADS");
-    const std::string count = threads ? threads : "?";
-    return "peer, " + count + (count == "1" ? " thread" : " threads");
-}
 
 // False after printing the failed check for the parent.
 bool projection_matches(PeerScene& scene, SceneStore& store, std::size_t model) {
@@ -43,6 +37,14 @@ bool projection_matches(PeerScene& scene, SceneStore& store, std::size_t model) 
     return true;
 }
 
+// The model the parent asked for last, with its scene and the mode last prepared.
+struct LoadedModel {
+    std::unique_ptr<SceneStore> store;
+    std::unique_ptr<PeerScene> scene;
+    std::vector<PeerMatrices> turn;
+    std::optional<RenderMode> mode;
+};
+
 }  // namespace
 
 int run_peer_child(const BenchOptions& options) {
@@ -51,25 +53,29 @@ int run_peer_child(const BenchOptions& options) {
         std::cerr << "quoravel bench: " << context.error() << "\n";
         return run_failed;
     }
-    std::cout << "renderer " << context.renderer() << "\n" << std::setprecision(17);
-    BenchProgress progress;
-    const std::string label = thread_label();
-    for (std::size_t m = 0; m < options.models.size(); ++m) {
-        const std::string& model = options.models[m];
-        progress.show(label + ": preparing " + model_label(model));
-        const auto store = prepare_bench_scene(model);
-        if (!store) return run_failed;
-        PeerScene scene(*store);
-        if (!projection_matches(scene, *store, m)) return run_failed;
-        for (const RenderMode mode : options.modes) {
-            const auto round_started = [&](int round) {
-                progress.show(label + ": " + bench_step_text(model, m + 1, options.models.size(), mode, round), round > 1);
-            };
-            const StageFigures figures = time_peer_frames(scene, *store, mode, options.frames, round_started);
-            std::cout << "time " << m << " " << static_cast<int>(mode) << " " << figures.median_ms << " "
-                      << figures.min_ms << "\n";
+    std::cout << "renderer " << context.renderer() << std::endl << std::setprecision(17);
+    LoadedModel loaded;
+    for (std::string line; std::getline(std::cin, line);) {
+        std::istringstream fields(line);
+        std::string request;
+        std::size_t number = 0;
+        if (!(fields >> request >> number)) return run_failed;
+        if (request == "model" && number < options.models.size()) {
+            loaded = {};
+            loaded.store = prepare_bench_scene(options.models[number]);
+            if (!loaded.store) return run_failed;
+            loaded.scene = std::make_unique<PeerScene>(*loaded.store);
+            if (!projection_matches(*loaded.scene, *loaded.store, number)) return run_failed;
+            loaded.turn = peer_turn(*loaded.store);
+            std::cout << "ready " << number << std::endl;
+        } else if (request == "round" && loaded.scene && number < render_mode_count) {
+            const auto mode = static_cast<RenderMode>(number);
+            if (loaded.mode != mode) prepare_peer_mode(*loaded.scene, loaded.turn, mode);
+            loaded.mode = mode;
+            std::cout << "round " << time_peer_round(*loaded.scene, loaded.turn, options.frames) << std::endl;
+        } else {
+            return run_failed;
         }
     }
-    std::cout.flush();
     return std::cout ? 0 : run_failed;
 }
