@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libdbus-1-dev libpng-dev libcli11-dev
+  libsdl2-dev libdbus-1-dev libpng-dev libcli11-dev libassimp-dev
   libosmesa6-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
