@@ -3,6 +3,7 @@
 
 #include "fake_dialog_fixture.h"
 #include "platform/file_dialog/file_uri.h"
+#include "platform/file_dialog/model_file_filters.h"
 #include "platform/file_dialog/model_file_dialog.h"
 #include "platform/file_dialog/run_program.h"
 #include "support/case_names.h"
@@ -14,12 +15,14 @@ const std::vector<std::string> zenity_expected = {
     "--file-filter=3ds objects (*.3ds) | *.3ds *.3DS",
     "--file-filter=asc objects (*.asc) | *.asc *.ASC",
     "--file-filter=All files (*.*) | *",
+    "--file-filter=All meshes | " + std::string(model_file_filters[3].patterns),
 };
 
 const std::vector<std::string> kdialog_expected = {
     "--getopenfilename",
     ".",
-    "*.3ds *.3DS|3ds objects (*.3ds)\n*.asc *.ASC|asc objects (*.asc)\n*|All files (*.*)",
+    "*.3ds *.3DS|3ds objects (*.3ds)\n*.asc *.ASC|asc objects (*.asc)\n*|All files (*.*)\n" +
+        std::string(model_file_filters[3].patterns) + "|All meshes",
 };
 
 using FileDialog = FakeDialogs;

@@ -3,10 +3,10 @@
 #include <assimp/Importer.hpp>
 #include <assimp/MemoryIOWrapper.h>
 #include <assimp/importerdesc.h>
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <string>
+#include <vector>
 
 #include "model/assimp/assimp_formats.h"
 #include "model/file_extension.h"
@@ -55,7 +55,8 @@ public:
     }
 
     void finish() {
-        report_.objects_skipped = instances_ - report_.objects_read + static_cast<std::uint32_t>(report_.passed_over.size());
+        report_.objects_skipped =
+            instances_ - report_.objects_read + skipped_ + static_cast<std::uint32_t>(report_.passed_over.size());
         if (!total_passed_) return;
         report_.cuts.push_back(limit_cut(total_passed_, report_.objects_read, instances_, "mesh", "meshes") + "; the mesh holds " +
                                std::to_string(store_.vertex_count) + " vertices and " +
@@ -66,18 +67,40 @@ public:
 private:
     void instance(unsigned index, const aiMatrix4x4& transform) {
         const aiMesh& mesh = *scene_.mMeshes[index];
+        // Only the vertices that a polygon uses, in their order; a vertex of a mesh's points or
+        // lines alone is left out with them.
+        std::vector<std::uint32_t> remap(mesh.mNumVertices, unused);
         std::uint32_t triangles = 0;
-        for (unsigned f = 0; f < mesh.mNumFaces; ++f) triangles += mesh.mFaces[f].mNumIndices == 3;
+        for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
+            const aiFace& face = mesh.mFaces[f];
+            if (face.mNumIndices < 3) continue;
+            triangles += face.mNumIndices - 2;
+            for (unsigned corner = 0; corner < face.mNumIndices; ++corner) {
+                const unsigned vertex = face.mIndices[corner];
+                if (vertex >= mesh.mNumVertices) {
+                    report_.cuts.push_back(mesh_name(mesh, index) + ": face " + std::to_string(f) + " names vertex " +
+                                           std::to_string(vertex) + " of " + std::to_string(mesh.mNumVertices) +
+                                           "; mesh skipped");
+                    ++skipped_;
+                    return;
+                }
+                remap[vertex] = 0;
+            }
+        }
+        std::uint32_t used = 0;
+        for (std::uint32_t& slot : remap) {
+            if (slot != unused) slot = used++;
+        }
         if (triangles == 0) {
             report_.passed_over.push_back(mesh_name(mesh, index) + ": no triangles");
             return;
         }
         ++instances_;
-        file_vertices_ += mesh.mNumVertices;
+        file_vertices_ += used;
         file_faces_ += triangles;
         // Past the limit the rest of the instances are only counted, for the report.
         if (total_passed_) return;
-        if (store_.vertex_count + mesh.mNumVertices > max_mesh_count) {
+        if (store_.vertex_count + used > max_mesh_count) {
             total_passed_ = "vertices";
             return;
         }
@@ -87,23 +110,30 @@ private:
         }
         const auto offset = store_.vertex_count;
         for (unsigned v = 0; v < mesh.mNumVertices; ++v) {
+            if (remap[v] == unused) continue;
             const aiVector3D p = transform * mesh.mVertices[v];
             store_.model_vertices[store_.vertex_count++] = {p.x, p.y, p.z};
         }
+        // A polygon of n corners is cut into the n - 2 triangles of a fan from its first corner.
+        const auto corner = [&](const aiFace& face, unsigned i) {
+            return static_cast<std::uint16_t>(offset + remap[face.mIndices[i]]);
+        };
         for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
             const aiFace& face = mesh.mFaces[f];
-            if (face.mNumIndices != 3) continue;
-            store_.faces[store_.face_count++] = {static_cast<std::uint16_t>(offset + face.mIndices[0]),
-                                                 static_cast<std::uint16_t>(offset + face.mIndices[1]),
-                                                 static_cast<std::uint16_t>(offset + face.mIndices[2])};
+            for (unsigned i = 2; i < face.mNumIndices; ++i) {
+                store_.faces[store_.face_count++] = {corner(face, 0), corner(face, i - 1), corner(face, i)};
+            }
         }
         ++report_.objects_read;
     }
+
+    static constexpr std::uint32_t unused = 0xFFFFFFFF;
 
     const aiScene& scene_;
     SceneStore& store_;
     ReadReport& report_;
     std::uint32_t instances_ = 0;
+    std::uint32_t skipped_ = 0;  // with a face naming a vertex outside the mesh
     std::uint64_t file_vertices_ = 0;
     std::uint64_t file_faces_ = 0;
     const char* total_passed_ = nullptr;
@@ -121,12 +151,13 @@ ReadReport read_through_assimp(std::span<const std::uint8_t> data, const std::st
     Assimp::Importer importer;
     const int format = importer.GetImporterIndex(("." + lower_case_extension(path)).c_str());
     report.reader = format >= 0 ? std::string("assimp: ") + importer.GetImporterInfo(format)->mName : "assimp";
-    // Points and lines are taken out of the meshes, and polygons cut into triangles.
-    importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
     importer.SetIOHandler(new KeptFileSystem(data, path));
     store.vertex_count = 0;
     store.face_count = 0;
-    const aiScene* scene = importer.ReadFile(path, aiProcess_Triangulate | aiProcess_SortByPType);
+    // No step of assimp's own runs on the scene: on some broken files (a face naming a vertex the
+    // mesh does not have) they end the process. The merge checks the indices, leaves points and
+    // lines out and cuts the polygons into triangles itself.
+    const aiScene* scene = importer.ReadFile(path, 0);
     if (!scene) {
         report.refusal = importer.GetErrorString();
         return report;
