@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzzing harnesses with clang in build-fuzz/ and runs them one after another for
-# SECONDS seconds in all (default 120), shared evenly: the 3DS reader, the ASC reader and the
-# whole pipeline from file bytes to one frame in a render mode of the input's choice. The corpora are seeded from
+# SECONDS seconds in all (default 120), shared evenly: the 3DS reader, the ASC reader, the
+# whole pipeline from file bytes to one frame in a render mode of the input's choice, and the
+# way through assimp (its seeds get a first byte that picks the format they are read as). The corpora are seeded from
 # the shared model collection (when QUORAVEL_SHARED_DIR names one), tests/data, samples/ and the committed
 # seeds; the 3DS reader also gets two generated files that fill the mesh to just below its
 # limit of 65,535 vertices and faces. A crash or a timeout leaves its input in
@@ -12,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}
 build=build-fuzz
-harnesses=(read_3ds read_asc pipeline)
+harnesses=(read_3ds read_asc pipeline read_assimp)
 each=$((seconds / ${#harnesses[@]}))
 [ "$each" -ge 1 ] || each=1
 
@@ -36,6 +37,20 @@ shared=${QUORAVEL_SHARED_DIR:+$QUORAVEL_SHARED_DIR/models}
 seed_corpus "$build/corpus-read_3ds" '*.3ds' "$shared" tests/data samples tests/fuzz/corpus/3ds tests/fuzz/regressions
 seed_corpus "$build/corpus-read_asc" '*.asc' "$shared" tests/data samples tests/fuzz/corpus/asc tests/fuzz/regressions
 chmod -R u+w "$build/corpus-read_3ds" "$build/corpus-read_asc"
+# The assimp harness reads its first byte as the format: 0 OBJ, 1 PLY, 2 STL, 3 OFF, 4 glTF,
+# 5 GLB, 6 COLLADA, as in fuzz_read_assimp.cpp.
+mkdir -p "$build/corpus-read_assimp"
+format=0
+for extension in obj ply stl off gltf glb dae; do
+  for folder in "$shared" tests/data/models/own; do
+    [ -d "$folder" ] || continue
+    find "$folder" -type f -iname "*.$extension" -size -64k -print0 |
+      while IFS= read -r -d '' model; do
+        { printf "\\$(printf '%03o' "$format")"; cat "$model"; } >"$build/corpus-read_assimp/$format-$(basename "$model")"
+      done
+  done
+  format=$((format + 1))
+done
 "$build/tests/fuzz/make_large_seeds" "$build/corpus-read_3ds"
 
 # The pipeline harness reads its view settings from the last six bytes: each model seed gets
@@ -55,9 +70,13 @@ cat tests/fuzz/3ds.dict tests/fuzz/asc.dict >"$build/pipeline.dict"
 # that corpus is kept to short texts that run fast. A frame costs time in proportion to the
 # triangles' area, so the pipeline harness gets small meshes and a short timeout: an input
 # that takes longer is a fault of its own.
-declare -A max_len=([read_3ds]=1048576 [read_asc]=4096 [pipeline]=8192)
-declare -A timeout=([read_3ds]=10 [read_asc]=10 [pipeline]=5)
-declare -A dict=([read_3ds]=tests/fuzz/3ds.dict [read_asc]=tests/fuzz/asc.dict [pipeline]="$build/pipeline.dict")
+declare -A max_len=([read_3ds]=1048576 [read_asc]=4096 [pipeline]=8192 [read_assimp]=65536)
+declare -A timeout=([read_3ds]=10 [read_asc]=10 [pipeline]=5 [read_assimp]=10)
+declare -A dict=([read_3ds]=tests/fuzz/3ds.dict [read_asc]=tests/fuzz/asc.dict [pipeline]="$build/pipeline.dict"
+  [read_assimp]=tests/fuzz/assimp.dict)
+# assimp's own importers leak on some broken files; the harness is after crashes, reads out of
+# bounds and faces naming missing vertices, so leaks are not reported there.
+declare -A extra=([read_assimp]=-detect_leaks=0)
 
 status=0
 for harness in "${harnesses[@]}"; do
@@ -65,7 +84,7 @@ for harness in "${harnesses[@]}"; do
   log="$build/fuzz_$harness.log"
   echo "fuzz_$harness: $each s"
   if ! "$build/tests/fuzz/fuzz_$harness" -max_total_time="$each" -max_len="${max_len[$harness]}" \
-      -timeout="${timeout[$harness]}" -dict="${dict[$harness]}" -print_final_stats=1 \
+      -timeout="${timeout[$harness]}" -dict="${dict[$harness]}" -print_final_stats=1 ${extra[$harness]:-} \
       -artifact_prefix="$build/crashes/$harness/" "$build/corpus-$harness" >"$log" 2>&1; then
     status=1
     echo "fuzz_$harness found a failure; see $log and $build/crashes/$harness/"

@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libdbus-1-dev libpng-dev libcli11-dev nlohmann-json3-dev
+  libsdl2-dev libdbus-1-dev libpng-dev libcli11-dev libassimp-dev nlohmann-json3-dev
   zenity help2man
 )
 # Where the processor has no SSE2 (ARM), SIMDe implements its intrinsics.

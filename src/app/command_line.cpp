@@ -106,6 +106,8 @@ public:
                "  quoravel sheet [--frame N] [--out FILE.png] [--seed N] MODEL\n"
                "                                               all modes in one PNG\n"
                "  quoravel bench [options] MODEL...            time every mode (bench --help)\n"
+               "  quoravel info [--json] MODEL...              what each file holds, as read\n"
+               "  quoravel convert [--normalised] IN OUT       the mesh of IN written as OUT\n"
                "  quoravel --help | --version\n";
     }
 };
@@ -146,6 +148,18 @@ std::string help_footer() {
            "F7, F6 and F1 would reach from the initial one (mode " +
            std::to_string(static_cast<int>(initial_render_mode)) +
            ", the file, projection 0,\nstripes, noise, no trail); the keys are pressed at start-up, in that order.\n"
+           "\n"
+           "Models: .3ds and .asc files, and where the build has assimp the formats it reads\n"
+           "(OBJ, PLY, STL, glTF 2.0, COLLADA, OFF, FBX and more; by extension, any case).\n"
+           "A file in which the reader finds no vertex is a read failure; standard error\n"
+           "says which file and why, and where a reader stopped early or left part out.\n"
+           "\n"
+           "info: for each MODEL the reader, the objects read and skipped, the vertices and\n"
+           "faces, the bounding box before normalisation and every place the reader stopped\n"
+           "or cut with its reason; --json for one JSON array. Exit 1 if any cannot be read.\n"
+           "convert: the mesh as loaded (before normalisation, or after with --normalised)\n"
+           "written as .3ds or .asc (the same bytes as F8 writes), or as .obj, .ply, .stl,\n"
+           ".gltf or .glb through assimp; OUT is replaced whole, and OUT naming IN is refused.\n"
            "\n"
            "Headless: the same start-up and main loop into memory, for --frames iterations;\n"
            "the --keys events are queued before the first frame, one taken per iteration.\n"
@@ -242,6 +256,18 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
     auto* sheet_seed_option =
         sheet->add_option("--seed", sheet_seed, "fixed random seed (0 to 65535) for every cell")->type_name("N");
 
+    std::vector<std::string> info_models;
+    auto* info = app.add_subcommand("info", "print what each model file holds, as the program reads it");
+    info->add_option("MODEL", info_models, "model files")->required();
+    info->add_flag("--json", options.json, "one JSON array instead of text");
+
+    std::string convert_in;
+    std::string convert_out;
+    auto* convert = app.add_subcommand("convert", "write the mesh of a model file in another format");
+    convert->add_option("IN", convert_in, "model file read")->required();
+    convert->add_option("OUT", convert_out, "file written: .3ds, .asc, .obj, .ply, .stl, .gltf or .glb")->required();
+    convert->add_flag("--normalised", options.normalised, "the mesh centred and scaled as the window shows it");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -257,6 +283,17 @@ std::variant<RunOptions, int> parse_command_line(int argc, const char* const* ar
         if (*sheet_frame_option && !take_number("--frame", sheet_frame, max_iteration, options.sheet_frame)) {
             return usage_error;
         }
+        return options;
+    }
+    if (*info) {
+        options.info = true;
+        options.info_models = std::move(info_models);
+        return options;
+    }
+    if (*convert) {
+        options.convert = true;
+        options.convert_in = convert_in;
+        options.convert_out = convert_out;
         return options;
     }
     if (!model.empty()) options.model_path = model;

@@ -33,6 +33,15 @@ struct RunOptions {
     bool sheet = false;
     std::uint64_t sheet_frame = 0;
     std::filesystem::path sheet_out = "sheet.png";
+    // `quoravel info` only.
+    bool info = false;
+    std::vector<std::string> info_models;
+    bool json = false;
+    // `quoravel convert` only.
+    bool convert = false;
+    std::string convert_in;
+    std::string convert_out;
+    bool normalised = false;
 };
 
 // The options, or the exit code when the program must end now: 0 after --help or --version,

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/model_messages.h"
 #include "editor/editor_panel.h"
 #include "model/model_file.h"
 #include "pipeline/frame_threads.h"
@@ -44,22 +45,27 @@ StartUpOutcome start_up(SceneStore& store, Platform& platform,
 
     ChosenPath chosen = choose_model_path(platform, model_path);
     if (chosen.outcome != StartUpOutcome::ready) return chosen.outcome;
-    std::optional<std::vector<std::uint8_t>> model_file = read_whole_file(chosen.path);
+    std::string why;
+    std::optional<std::vector<std::uint8_t>> model_file = read_whole_file(chosen.path, &why);
     if (!model_file) {
+        std::cerr << "quoravel: cannot read " << chosen.path << ": " << why << "\n";
         platform.message_box(read_error_text);
         return StartUpOutcome::read_failed;
     }
-    keep_model_file(store, std::move(*model_file));
+    keep_model_file(store, std::move(*model_file), chosen.path);
     // Start-up lights the scene with the three stored lights; only TAB draws random ones.
     // The height map is random noise at start, so it needs no texture yet. The texture
     // coordinates come with the mesh; the lights and the height map touch nothing they read
     // or write, so it is as if they were made after them, in the order of the start-up.
-    prepare_scene(store, threads);
-    // The run goes on with nothing to draw, as it would without the note, but a user who
-    // picked the wrong file learns why the view stays empty.
-    if (store.vertex_count == 0) {
-        std::cerr << "quoravel: " << chosen.path << " holds no mesh; the program reads 3DS files and ASC text "
-                  << "files (.3ds, .asc)\n";
+    const ReadReport report = prepare_scene(store, threads);
+    // A file without a vertex is a read failure: a black window that ends with 0 would report it
+    // as a success. A file read in part is shown, and standard error says what was left out.
+    const std::optional<std::string> unusable = unusable_model(chosen.path, report, store);
+    if (unusable) std::cerr << "quoravel: " << *unusable << "\n";
+    print_cuts(std::cerr, chosen.path, report);
+    if (unusable) {
+        platform.message_box(read_error_text);
+        return StartUpOutcome::read_failed;
     }
     make_stripe_texture(store);
     return StartUpOutcome::ready;

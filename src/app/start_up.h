@@ -12,7 +12,7 @@ enum class StartUpOutcome {
     ready,        // the main loop may start
     cancelled,    // the user closed the file dialog without a file
     unavailable,  // no file dialog can be shown (the details are already on standard error)
-    read_failed,  // the model file could not be opened or read (the user has been told)
+    read_failed,  // the model file could not be read or holds no vertex (the user has been told)
 };
 
 // The program's own text, shown as it stands ("an 3d" included), like the mode names.

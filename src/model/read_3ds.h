@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/read_report.h"
+
 struct SceneStore;
 
-void read_3ds(std::span<const std::uint8_t> data, SceneStore& store);
+ReadReport read_3ds(std::span<const std::uint8_t> data, SceneStore& store);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/read_report.h"
+
 struct SceneStore;
 
-void read_asc(std::span<const std::uint8_t> data, SceneStore& store);
+ReadReport read_asc(std::span<const std::uint8_t> data, SceneStore& store);

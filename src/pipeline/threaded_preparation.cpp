@@ -44,17 +44,19 @@ void build_light_maps_after(SceneStore& store, FrameThreads& threads, std::uint3
 
 }  // namespace
 
-void prepare_scene(SceneStore& store, FrameThreads& threads) {
+ReadReport prepare_scene(SceneStore& store, FrameThreads& threads) {
+    ReadReport report;
     // The mesh and the height map share nothing with each other or with the light maps; each
     // height map cell must wait for the one before it.
     build_light_maps_after(store, threads, 2, [&](std::uint32_t job) {
         if (job == 0) {
-            read_model_file(store);
+            report = read_model_file(store);
             prepare_new_mesh(store);
         } else {
             build_height_map(store);
         }
     });
+    return report;
 }
 
 void relight(SceneStore& store, FrameThreads& threads) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "scene/scene_types.h"
@@ -114,6 +115,9 @@ struct alignas(64) SceneStore {
 
     // The whole loaded model file, kept for the run so that F2 can parse it again.
     std::vector<std::uint8_t> model_file_data;
+    // Its path as given: the assimp reader takes the format from its extension and the files
+    // it names (a glTF's buffer) from beside it.
+    std::string model_file_path;
 
     // When set, every reseed of the random generator takes this value instead of the
     // time-stamp counter, so that runs repeat exactly.

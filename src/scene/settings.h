@@ -41,6 +41,7 @@ enum class ObjectSource : std::uint8_t {
 enum class ModelKind : std::uint8_t {
     three_ds = 0,
     asc = 1,
+    assimp = 2,  // another format, read through assimp where the build has it
 };
 
 // The trail effect is a byte that F1 complements: 0 clears every frame, 255 fades the last one.

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"headless without a model", {"--headless"}, 2, Stream::err, "needs a MODEL"},
         ExitCase{"headless missing model", {"--headless", "MISSING"}, 1, Stream::err,
                  "Not an 3d object file or read error."},
-        ExitCase{"headless file without a mesh", {"--headless", "EMPTY"}, 0, Stream::err, "holds no mesh"},
+        ExitCase{"headless file without a mesh", {"--headless", "EMPTY"}, 1, Stream::err, "holds no mesh"},
         ExitCase{"headless success", {"--headless", "--stats", sample_model}, 0, Stream::out, "vertex_count="},
         ExitCase{"window without a display", {sample_model}, 1, Stream::err, "quoravel --headless MODEL", true},
         ExitCase{"window without a display names the cause", {sample_model}, 1, Stream::err,

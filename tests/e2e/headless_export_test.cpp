@@ -41,7 +41,7 @@ std::ostream& operator<<(std::ostream& out, const MeshCounts& counts) {
     return out << counts.vertices << " vertices, " << counts.faces << " faces";
 }
 
-using Reader = void (*)(std::span<const std::uint8_t>, SceneStore&);
+using Reader = ReadReport (*)(std::span<const std::uint8_t>, SceneStore&);
 
 MeshCounts read_back(const std::string& bytes, Reader reader) {
     auto store = make_scene_store();

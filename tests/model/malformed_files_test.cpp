@@ -1,5 +1,6 @@
 // Hostile and broken files: the readers never read outside the data nor write beyond the
 // mesh arrays, stop with what they have read, and leave only faces that name read vertices.
+// What each case leaves out, the readers' reports say (reader_notes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,7 +22,7 @@ struct Expected {
 
 // The readers see the input as an exact copy, so that the sanitizer build catches a read one
 // byte past the end.
-void expect_read(void (*reader)(std::span<const std::uint8_t>, SceneStore&), const Bytes& input,
+void expect_read(ReadReport (*reader)(std::span<const std::uint8_t>, SceneStore&), const Bytes& input,
                  Expected expected, SceneStore& store) {
     // A mesh left by an earlier read must not survive into the result.
     store.vertex_count = 999;
@@ -96,13 +97,14 @@ TEST(Malformed3ds, EachCaseKeepsWhatCameBeforeTheFault) {
         {"vertex list too short for its count", file_of(object("o", mesh(chunk(0x4110, {3})))), {0, 0}},
         {"face count past its records", file_of(concat({good, object("o", mesh(concat({
              vertex_list(unit_triangle), face_list_claiming(1000)})))})), {3, 1}},
-        // An index equal to its object's vertex count names no vertex of the object.
+        // An index equal to its object's vertex count names no vertex of the object. The object
+        // is skipped and the scan goes on after its face records.
         {"first face index equal to its object's vertex count",
-         file_of(concat({good, mesh_object("o", unit_triangle, {{3, 1, 2}}), good})), {3, 1}},
+         file_of(concat({good, mesh_object("o", unit_triangle, {{3, 1, 2}}), good})), {6, 2}},
         {"second face index equal to its object's vertex count",
-         file_of(concat({good, mesh_object("o", unit_triangle, {{0, 3, 2}}), good})), {3, 1}},
+         file_of(concat({good, mesh_object("o", unit_triangle, {{0, 3, 2}}), good})), {6, 2}},
         {"face index outside its object", file_of(concat({good, mesh_object("o", unit_triangle, {{0, 1, 3}}), good})),
-         {3, 1}},
+         {6, 2}},
         {"vertex total past 65,535", file_of(concat({sized_object(40'000, 1), sized_object(30'000, 1)})), {40'000, 1}},
         {"face total past 65,535", file_of(concat({sized_object(3, 40'000), sized_object(3, 30'000)})), {3, 40'000}},
         {"totals of exactly 65,535", file_of(concat({sized_object(65'000, 65'000), sized_object(535, 535)})),
@@ -191,23 +193,24 @@ TEST(MalformedAsc, EachCaseKeepsWhatWasRead) {
          "Vertices: 3 Faces: 1\nVertex list:\nVertex 0: X:0 Y:0 Z:0\nVertex 1: X:0 Y:0 Z:0\n"
          "Vertex 2: X:0 Y:0 Z:0\nFace list:\nFace 0: A:0 B:1 C:9000000002\n",
          {3, 1}},
-        {"counts are taken modulo 65,536",
+        {"counts over 65,535 are refused, not wrapped",
          "Vertices: 65537 Faces: 65536\nVertex list:\nVertex 0: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:0 C:0\n",
-         {1, 0}},
-        {"more vertices declared than listed", "Vertices: 5 Faces: 1\nVertex list:\nVertex 0: X:1 Y:1 Z:1\n"
-         "Vertex 1: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:1\n", {2, 0}},
+         {0, 0}},
+        {"more vertices declared than listed keeps the faces within the list",
+         "Vertices: 5 Faces: 2\nVertex list:\nVertex 0: X:1 Y:1 Z:1\n"
+         "Vertex 1: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:1\nFace 1: A:0 B:1 C:4\n", {2, 1}},
         {"more faces declared than listed", "Vertices: 2 Faces: 9\nVertex list:\nVertex 0: X:1 Y:1 Z:1\n"
          "Vertex 1: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:1 AB:1\nFace 1: A:1 B:0 C:0 AB:1\n", {2, 2}},
-        {"face index beyond the vertices ends the faces", "Vertices: 3 Faces: 3\nVertex list:\nVertex 0: X:1 Y:1 Z:1\n"
+        {"face index beyond the vertices drops that face", "Vertices: 3 Faces: 3\nVertex list:\nVertex 0: X:1 Y:1 Z:1\n"
          "Vertex 1: X:1 Y:1 Z:1\nVertex 2: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:2 AB:1\n"
-         "Face 1: A:0 B:3 C:2 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 1}},
+         "Face 1: A:0 B:3 C:2 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 2}},
         // An index equal to the vertex count names no vertex read.
-        {"first face index equal to the vertex count ends the faces", "Vertices: 3 Faces: 3\nVertex list:\n"
+        {"first face index equal to the vertex count drops that face", "Vertices: 3 Faces: 3\nVertex list:\n"
          "Vertex 0: X:1 Y:1 Z:1\nVertex 1: X:1 Y:1 Z:1\nVertex 2: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:2 AB:1\n"
-         "Face 1: A:3 B:1 C:2 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 1}},
-        {"third face index equal to the vertex count ends the faces", "Vertices: 3 Faces: 3\nVertex list:\n"
+         "Face 1: A:3 B:1 C:2 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 2}},
+        {"third face index equal to the vertex count drops that face", "Vertices: 3 Faces: 3\nVertex list:\n"
          "Vertex 0: X:1 Y:1 Z:1\nVertex 1: X:1 Y:1 Z:1\nVertex 2: X:1 Y:1 Z:1\nFace list:\nFace 0: A:0 B:1 C:2 AB:1\n"
-         "Face 1: A:0 B:1 C:3 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 1}},
+         "Face 1: A:0 B:1 C:3 AB:1\nFace 2: A:0 B:1 C:2 AB:1\n", {3, 2}},
         {"no face count", "Vertices: 3 Vertex list: Vertex 0: X:1 Y:1 Z:1", {0, 0}},
         {"no vertex list header", "Vertices: 1 Faces: 0", {0, 0}},
         {"vertex without its z", "Vertices: 1 Faces: 0\nVertex list:\nVertex 0: X:1 Y:1", {0, 0}},

@@ -14,6 +14,7 @@
 #include "model/model_file.h"
 #include "support/file_contents.h"
 #include "support/mesh_expectations.h"
+#include "support/tab_separated.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ struct ManifestRow {
     unsigned long vertices;
     unsigned long faces;
 };
-
-std::vector<std::string> split_tabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream stream(line);
-    std::string field;
-    while (std::getline(stream, field, '\t')) fields.push_back(field);
-    return fields;
-}
 
 bool is_model_file(std::string name) {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -31,7 +31,7 @@ deb=$1
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libsdl2-2.0-0 libpng16-16 libdbus-1-3; do
+for library in libsdl2-2.0-0 libpng16-16 libdbus-1-3 libassimp5; do
   case "$depends" in
     *"$library"*) ;;
     *) fail "the package does not depend on $library" ;;

@@ -3,6 +3,7 @@
 
 #include "fake_dialog_fixture.h"
 #include "platform/file_dialog/file_uri.h"
+#include "platform/file_dialog/model_file_filters.h"
 #include "platform/file_dialog/model_file_dialog.h"
 #include "platform/file_dialog/run_program.h"
 #include "support/case_names.h"
@@ -18,6 +19,7 @@ std::vector<std::string> zenity_expected(const std::filesystem::path& folder) {
         "--file-filter=3ds objects (*.3ds) | *.3ds *.3DS",
         "--file-filter=asc objects (*.asc) | *.asc *.ASC",
         "--file-filter=All files (*.*) | *",
+        "--file-filter=All meshes | " + std::string(model_file_filters[3].patterns),
     };
 }
 
@@ -26,7 +28,8 @@ const std::vector<std::string> kdialog_expected = {
     "Open",
     "--getopenfilename",
     ".",
-    "*.3ds *.3DS|3ds objects (*.3ds)\n*.asc *.ASC|asc objects (*.asc)\n*|All files (*.*)",
+    "*.3ds *.3DS|3ds objects (*.3ds)\n*.asc *.ASC|asc objects (*.asc)\n*|All files (*.*)\n" +
+        std::string(model_file_filters[3].patterns) + "|All meshes",
 };
 
 using FileDialog = FakeDialogs;

@@ -11,6 +11,7 @@
 
 #include "fake_dialog_fixture.h"
 #include "platform/file_dialog/model_file_dialog.h"
+#include "platform/file_dialog/model_file_filters.h"
 #include "platform/file_dialog/run_program.h"
 
 namespace {
@@ -244,6 +245,7 @@ TEST_F(PortalDialog, ChoiceIsTakenWithTheModelFilters) {
         {"3ds objects (*.3ds)", "*.3ds *.3DS"},
         {"asc objects (*.asc)", "*.asc *.ASC"},
         {"All files (*.*)", "*"},
+        {"All meshes", std::string(model_file_filters[3].patterns)},
     };
     EXPECT_EQ(seen_.filters, filters);
     EXPECT_EQ(seen_.current_filter, "3ds objects (*.3ds)");

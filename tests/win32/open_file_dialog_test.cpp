@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(OpenFileDialogFilters, AreTheThreePairsInOrderEndedByAnEmptyText) {
+TEST(OpenFileDialogFilters, AreTheFourPairsInOrderEndedByAnEmptyText) {
     std::vector<std::string> texts;
     const char* text = model_file_filter_list;
     while (*text != '\0') {
@@ -16,7 +16,7 @@ TEST(OpenFileDialogFilters, AreTheThreePairsInOrderEndedByAnEmptyText) {
         text += texts.back().size() + 1;
     }
     const std::vector<std::string> expected = {"3ds objects (*.3ds)", "*.3ds", "asc objects (*.asc)", "*.asc",
-                                               "All files (*.*)",     "*.*"};
+                                               "All files (*.*)",     "*.*",   "All meshes",          "*.3ds;*.asc"};
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(text + 1, model_file_filter_list + sizeof model_file_filter_list);
 }

@@ -9,6 +9,7 @@
 #include "platform/files/export_file.h"
 #include "platform/files/export_report.h"
 #include "platform/files/temporary_name.h"
+#include "platform/files/windows_error_text.h"
 
 namespace {
 
@@ -122,21 +123,9 @@ private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
-std::string reason_of(DWORD error) {
-    char text[512];
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                        text, sizeof text, nullptr);
-    std::string reason(text, length);
-    // The system's texts end in a full stop and a line break.
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) {
-        reason.pop_back();
-    }
-    return reason.empty() ? "system error " + std::to_string(error) : reason;
-}
-
 void report(const std::vector<Staged>& staged) {
     std::vector<ExportFailure> failures;
-    for (const Staged& s : staged) failures.push_back({&s.file->path, s.error != 0 ? reason_of(s.error) : ""});
+    for (const Staged& s : staged) failures.push_back({&s.file->path, s.error != 0 ? windows_error_text(s.error) : ""});
     report_export_failures(failures);
 }
 

@@ -5,10 +5,12 @@
 
 #include "platform/platform.h"
 
-// The three filter pairs, each name then pattern; the array's own closing zero ends the list.
-// The first pair is the initial filter.
+// The filter pairs, each name then pattern; the array's own closing zero ends the list. The
+// first pair is the initial filter. The Windows build reads .3ds and .asc files only, so those
+// are "All meshes" (the dialog matches without regard to case).
 inline constexpr char model_file_filter_list[] =
-    "3ds objects (*.3ds)\0*.3ds\0asc objects (*.asc)\0*.asc\0All files (*.*)\0*.*\0";
+    "3ds objects (*.3ds)\0*.3ds\0asc objects (*.asc)\0*.asc\0All files (*.*)\0*.*\0"
+    "All meshes\0*.3ds;*.asc\0";
 
 // GetOpenFileNameA, explorer-style, with a path and a file that must exist. It leaves the
 // current folder at the chosen file's folder, so that exports land beside the model. Closing it

@@ -240,20 +240,16 @@ TEST(BenchCommand, PeerRunGivesRatiosOrSaysWhatToInstall) {
     EXPECT_NE(run.out.find("its rounds taken in turn with ours"), std::string::npos) << run.out;
 }
 
-TEST(BenchCommand, PeerWithoutAVertexToCheckPrintsNoRatiosAndFails) {
+TEST(BenchCommand, PeerWithAModelWithoutAVertexFailsAsAReadFailureAndPrintsNoRatios) {
     if (!QUORAVEL_PEER_BUILT) GTEST_SKIP() << "built without OSMesa";
     ScratchFolder folder;
-    // A file in which the reader finds no vertex runs as an empty mesh: nothing the peer draws
-    // can be compared with our pixels.
+    // A file in which the reader finds no vertex is a read failure, for the peer's run as for ours:
+    // there is no frame to time or compare.
     std::ofstream(folder.path() / "empty.asc") << "Named object: \"nothing\"\n";
     const ChildProgramRun run =
         run_child_program(program, {"bench", "--peer", "--frames", "1", "--modes", "1", "empty.asc"}, folder.path());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("the peer does not draw our frame, so no ratios are printed"), std::string::npos)
-        << run.err;
-    EXPECT_NE(run.err.find("no vertex inside the view"), std::string::npos) << run.err;
-    // Our own figures still stand.
-    EXPECT_NE(run.out.find("1 Flat Shading"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("empty.asc holds no mesh"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("ratio"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Peer:"), std::string::npos) << run.out;
 }
