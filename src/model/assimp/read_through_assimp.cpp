@@ -6,6 +6,7 @@
 #include <assimp/scene.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/assimp/assimp_formats.h"
@@ -48,10 +49,17 @@ public:
         store_.face_count = 0;
     }
 
-    void node(const aiNode& node, const aiMatrix4x4& parent) {
-        const aiMatrix4x4 transform = parent * node.mTransformation;
-        for (unsigned i = 0; i < node.mNumMeshes; ++i) instance(node.mMeshes[i], transform);
-        for (unsigned i = 0; i < node.mNumChildren; ++i) this->node(*node.mChildren[i], transform);
+    // Depth first with a stack of its own, so that a hostile file's deep tree cannot exhaust
+    // the thread's stack: the children go on in reverse, so the first is taken next.
+    void tree(const aiNode& root) {
+        std::vector<std::pair<const aiNode*, aiMatrix4x4>> pending{{&root, aiMatrix4x4()}};
+        while (!pending.empty()) {
+            const auto [node, parent] = pending.back();
+            pending.pop_back();
+            const aiMatrix4x4 transform = parent * node->mTransformation;
+            for (unsigned i = 0; i < node->mNumMeshes; ++i) instance(node->mMeshes[i], transform);
+            for (unsigned i = node->mNumChildren; i-- > 0;) pending.emplace_back(node->mChildren[i], transform);
+        }
     }
 
     void finish() {
@@ -163,7 +171,7 @@ ReadReport read_through_assimp(std::span<const std::uint8_t> data, const std::st
         return report;
     }
     MeshMerge merge(*scene, store, report);
-    if (scene->mRootNode) merge.node(*scene->mRootNode, aiMatrix4x4());
+    if (scene->mRootNode) merge.tree(*scene->mRootNode);
     merge.finish();
     return report;
 }
