@@ -9,7 +9,7 @@
 
 #include "app/bench/bench_figures.h"
 
-// A named median and minimum of our frame's figures or of the peer's.
+// A named median, minimum and maximum of our frame's figures or of the peer's.
 template <class Figures>
 struct FigureColumn {
     const char* name;

@@ -144,7 +144,9 @@ ChildFigures parse_child_output(const std::string& out) {
             std::size_t model = 0;
             int mode = 0;
             StageFigures stage;
-            if (fields >> model >> mode >> stage.median_ms >> stage.min_ms) figures.times[{model, mode}] = stage;
+            if (fields >> model >> mode >> stage.median_ms >> stage.min_ms >> stage.max_ms) {
+                figures.times[{model, mode}] = stage;
+            }
         }
     }
     return figures;

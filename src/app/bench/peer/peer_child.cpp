@@ -67,7 +67,7 @@ int run_peer_child(const BenchOptions& options) {
             };
             const StageFigures figures = time_peer_frames(scene, *store, mode, options.frames, round_started);
             std::cout << "time " << m << " " << static_cast<int>(mode) << " " << figures.median_ms << " "
-                      << figures.min_ms << "\n";
+                      << figures.min_ms << " " << figures.max_ms << "\n";
         }
     }
     std::cout.flush();
