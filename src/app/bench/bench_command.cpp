@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/bench/bench_chart.h"
 #include "app/bench/bench_columns.h"
@@ -26,6 +27,9 @@ constexpr int run_failed = 1;
 constexpr int usage_error = 2;
 
 // Every model in every mode, in the order of the command line; false when a model cannot be read.
+// A model's rounds go round its modes, so that each mode's rounds are spread over the model's
+// whole time: a stretch in which the rest of the machine is busy then slows one round of every
+// mode rather than every round of one, and the minima of two modes compare.
 bool time_models(const BenchOptions& options, FrameThreads& threads, std::vector<BenchRow>& rows,
                  BenchProgress& progress) {
     for (std::size_t m = 0; m < options.models.size(); ++m) {
@@ -34,14 +38,17 @@ bool time_models(const BenchOptions& options, FrameThreads& threads, std::vector
         const auto store = prepare_bench_scene(model);
         if (!store) return false;
         HeadlessPlatform platform;
-        for (const RenderMode mode : options.modes) {
-            store->render_mode = mode;
-            const auto round_started = [&](int round) {
-                progress.show(bench_step_text(model, m + 1, options.models.size(), mode, round), round > 1);
-            };
-            BenchRow row{model, store->face_count, mode, {}, std::nullopt};
-            row.ours = time_our_frames(*store, threads, platform, options.frames, round_started);
-            rows.push_back(row);
+        std::vector<std::vector<RoundFigures>> rounds(options.modes.size());
+        for (int round = 1; round <= bench_rounds; ++round) {
+            for (std::size_t i = 0; i < options.modes.size(); ++i) {
+                store->render_mode = options.modes[i];
+                progress.show(bench_step_text(model, m + 1, options.models.size(), options.modes[i], round),
+                              round > 1);
+                rounds[i].push_back(time_our_round(*store, threads, platform, options.frames));
+            }
+        }
+        for (std::size_t i = 0; i < options.modes.size(); ++i) {
+            rows.push_back({model, store->face_count, options.modes[i], summarise_our_rounds(rounds[i]), std::nullopt});
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "app/bench/frame_timing.h"
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "app/frame_step.h"
@@ -13,15 +14,6 @@ using Clock = std::chrono::steady_clock;
 double milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
-
-struct RoundTimes {
-    std::vector<double> clear;
-    std::vector<double> vertex;
-    std::vector<double> faces;
-    std::vector<double> present;
-    std::vector<double> total;
-    std::vector<double> drawing;
-};
 
 // The time of each stage of the frame steps of one round, summed: every mark closes the stage
 // that began at the mark before it, the first at start().
@@ -54,28 +46,29 @@ private:
 
 }  // namespace
 
-FrameFigures time_our_frames(SceneStore& store, FrameThreads& threads, Platform& platform,
-                             std::uint32_t frames, const RoundStarted& round_started) {
-    RoundTimes rounds;
-    for (int round = 1; round <= bench_rounds; ++round) {
-        round_started(round);
-        StageClock clock;
-        store.frame_counter = 0;
-        for (std::uint32_t frame = 0; frame < frames; ++frame) {
-            clock.start();
-            frame_step(store, threads, platform, clock);
-        }
-        const double per_frame = 1.0 / frames;
-        const Clock::duration drawing = clock.clear + clock.vertex + clock.faces;
-        rounds.clear.push_back(milliseconds(clock.clear) * per_frame);
-        rounds.vertex.push_back(milliseconds(clock.vertex) * per_frame);
-        rounds.faces.push_back(milliseconds(clock.faces) * per_frame);
-        rounds.present.push_back(milliseconds(clock.present) * per_frame);
-        rounds.drawing.push_back(milliseconds(drawing) * per_frame);
-        rounds.total.push_back(milliseconds(drawing + clock.present) * per_frame);
+RoundFigures time_our_round(SceneStore& store, FrameThreads& threads, Platform& platform,
+                            std::uint32_t frames) {
+    StageClock clock;
+    store.frame_counter = 0;
+    for (std::uint32_t frame = 0; frame < frames; ++frame) {
+        clock.start();
+        frame_step(store, threads, platform, clock);
     }
     store.frame_counter = 0;
-    return {summarise_rounds(rounds.clear),   summarise_rounds(rounds.vertex),
-            summarise_rounds(rounds.faces),   summarise_rounds(rounds.present),
-            summarise_rounds(rounds.total),   summarise_rounds(rounds.drawing)};
+    const double per_frame = 1.0 / frames;
+    const Clock::duration drawing = clock.clear + clock.vertex + clock.faces;
+    return {milliseconds(clock.clear) * per_frame,   milliseconds(clock.vertex) * per_frame,
+            milliseconds(clock.faces) * per_frame,   milliseconds(clock.present) * per_frame,
+            milliseconds(drawing + clock.present) * per_frame, milliseconds(drawing) * per_frame};
+}
+
+FrameFigures summarise_our_rounds(const std::vector<RoundFigures>& rounds) {
+    const auto stage = [&](double RoundFigures::*figure) {
+        std::vector<double> values;
+        for (const RoundFigures& round : rounds) values.push_back(round.*figure);
+        return summarise_rounds(std::move(values));
+    };
+    return {stage(&RoundFigures::clear),   stage(&RoundFigures::vertex),
+            stage(&RoundFigures::faces),   stage(&RoundFigures::present),
+            stage(&RoundFigures::total),   stage(&RoundFigures::drawing)};
 }

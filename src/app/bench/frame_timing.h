@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/bench/bench_figures.h"
 
@@ -14,9 +15,22 @@ struct SceneStore;
 // Called before every round with the round's number, from 1.
 using RoundStarted = std::function<void(int round)>;
 
-// Frames 0 to frames - 1 in the store's current render mode, bench_rounds times. Each frame is
-// the main loop's frame step, timed by its stages: the clear, the vertex work and the faces
-// over the threads, then the presentation (the view's stretch, the panel in the editor layout,
-// the mode name). Leaves frame_counter at 0.
-FrameFigures time_our_frames(SceneStore& store, FrameThreads& threads, Platform& platform,
-                             std::uint32_t frames, const RoundStarted& round_started);
+// One round's milliseconds per frame, stage by stage (see FrameFigures).
+struct RoundFigures {
+    double clear = 0;
+    double vertex = 0;
+    double faces = 0;
+    double present = 0;
+    double total = 0;
+    double drawing = 0;
+};
+
+// One round: frames 0 to frames - 1 in the store's current render mode. Each frame is the main
+// loop's frame step, timed by its stages: the clear, the vertex work and the faces over the
+// threads, then the presentation (the view's stretch, the panel in the editor layout, the mode
+// name). Leaves frame_counter at 0.
+RoundFigures time_our_round(SceneStore& store, FrameThreads& threads, Platform& platform,
+                            std::uint32_t frames);
+
+// The rounds of one model and mode, stage by stage.
+FrameFigures summarise_our_rounds(const std::vector<RoundFigures>& rounds);
