@@ -1,5 +1,6 @@
-// Frames whose corners lie far outside the view, in every render mode: a fan of 65,535 faces
-// that all share one vertex at NaN (projected to -32,768 on both axes), and the sample model
+// Frames whose corners lie far outside the view, in every render mode: two fans of 65,535
+// faces that all share one vertex at NaN (projected to -32,768 on both axes), one on a ring of
+// 65,534 vertices and one on a ring of 100 whose slivers meet hundreds of rows, and the sample model
 // zoomed in twenty times with F3. Their cost is bounded by the view and the face count.
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,13 @@ std::unique_ptr<SceneStore> nan_fan() {
     return store;
 }
 
+std::unique_ptr<SceneStore> small_ring_nan_fan() {
+    auto store = make_scene_store();
+    place_small_ring_nan_fan(*store);
+    finish_start_up(*store);
+    return store;
+}
+
 std::unique_ptr<SceneStore> zoomed_sample_model() {
     auto store = make_scene_store();
     std::optional<std::vector<std::uint8_t>> bytes = read_whole_file(sample_model);
@@ -66,6 +74,11 @@ void BM_FarCornerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FarCornerFrame<nan_fan>)
     ->Name("BM_NanFanFrame")
+    ->ArgName("mode")
+    ->DenseRange(0, render_mode_count - 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FarCornerFrame<small_ring_nan_fan>)
+    ->Name("BM_SmallRingNanFanFrame")
     ->ArgName("mode")
     ->DenseRange(0, render_mode_count - 1)
     ->Unit(benchmark::kMillisecond);

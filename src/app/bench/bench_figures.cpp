@@ -9,7 +9,12 @@ StageFigures summarise_rounds(std::vector<double> per_round_ms) {
     const double median = per_round_ms.size() % 2 == 1
                               ? per_round_ms[middle]
                               : (per_round_ms[middle - 1] + per_round_ms[middle]) / 2;
-    return {median, per_round_ms.front()};
+    return {median, per_round_ms.front(), per_round_ms.back()};
+}
+
+double round_spread(const StageFigures& figures) {
+    if (!(figures.min_ms > 0)) return 0;
+    return (figures.max_ms - figures.min_ms) / figures.min_ms;
 }
 
 std::optional<double> peer_ratio(const StageFigures& ours, const StageFigures& peer) {

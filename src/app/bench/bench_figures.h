@@ -1,5 +1,5 @@
 // The figures of one model in one render mode: milliseconds per frame, each the mean over the
-// timed frames of one round, summarised over the rounds by median and minimum.
+// timed frames of one round, summarised over the rounds by median, minimum and maximum.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,12 @@ inline constexpr int bench_rounds = 5;
 struct StageFigures {
     double median_ms = 0;
     double min_ms = 0;
+    double max_ms = 0;
 };
+
+// How far the rounds lie apart: (maximum - minimum) / minimum, 0 when the minimum is not
+// positive. A wide spread says the rounds were disturbed, and their median with it.
+double round_spread(const StageFigures& figures);
 
 // The stages of one frame as the main loop runs them; total is their sum, per round.
 struct FrameFigures {
@@ -63,7 +68,8 @@ struct BenchSummary {
     unsigned peer_all_threads = 0;
 };
 
-// Median (the mean of the middle two for an even count) and minimum of the rounds' values.
+// Median (the mean of the middle two for an even count), minimum and maximum of the rounds'
+// values.
 StageFigures summarise_rounds(std::vector<double> per_round_ms);
 
 // Ours over the peer's, round by round (ours[i] / peer[i]); none unless every peer time is

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 #include "app/bench/bench_columns.h"
 
@@ -25,8 +26,19 @@ std::string csv_number(double value) {
     return text;
 }
 
+// A figure's CSV fields, each after a comma, and their names.
+std::string figure_names(std::string_view name) {
+    const std::string n(name);
+    return "," + n + "_median_ms," + n + "_min_ms," + n + "_max_ms";
+}
+
+std::string csv_figures(const StageFigures& figures) {
+    return "," + csv_number(figures.median_ms) + "," + csv_number(figures.min_ms) + "," +
+           csv_number(figures.max_ms);
+}
+
 nlohmann::json json_figures(const StageFigures& figures) {
-    return {{"median_ms", figures.median_ms}, {"min_ms", figures.min_ms}};
+    return {{"median_ms", figures.median_ms}, {"min_ms", figures.min_ms}, {"max_ms", figures.max_ms}};
 }
 
 }  // namespace
@@ -34,9 +46,9 @@ nlohmann::json json_figures(const StageFigures& figures) {
 void write_bench_csv(std::ostream& out, const BenchSummary& summary, const std::vector<BenchRow>& rows) {
     const bool with_peer = summary.peer_note.has_value();
     out << "model,triangles,mode,mode_name,frames,threads";
-    for (const StageColumn& column : stage_columns) out << "," << column.name << "_median_ms," << column.name << "_min_ms";
+    for (const StageColumn& column : stage_columns) out << figure_names(column.name);
     if (with_peer) {
-        for (const PeerColumn& column : peer_columns) out << "," << column.name << "_median_ms," << column.name << "_min_ms";
+        for (const PeerColumn& column : peer_columns) out << figure_names(column.name);
         for (const PeerColumn& column : peer_columns) out << ",ratio_" << column.name;
     }
     out << "\n";
@@ -44,17 +56,15 @@ void write_bench_csv(std::ostream& out, const BenchSummary& summary, const std::
         out << csv_field(row.model) << "," << row.triangles << "," << static_cast<int>(row.mode) << ","
             << csv_field(trimmed_mode_name(row.mode)) << "," << summary.frames << "," << summary.threads;
         for (const StageColumn& column : stage_columns) {
-            const StageFigures& figures = row.ours.*column.figures;
-            out << "," << csv_number(figures.median_ms) << "," << csv_number(figures.min_ms);
+            out << csv_figures(row.ours.*column.figures);
         }
         if (with_peer) {
             for (const PeerColumn& column : peer_columns) {
                 if (!row.peer) {
-                    out << ",,";
+                    out << ",,,";
                     continue;
                 }
-                const StageFigures& figures = (*row.peer).*column.figures;
-                out << "," << csv_number(figures.median_ms) << "," << csv_number(figures.min_ms);
+                out << csv_figures((*row.peer).*column.figures);
             }
             for (const PeerColumn& column : peer_columns) {
                 const auto ratio = column_ratio(row, column);

@@ -15,7 +15,8 @@ std::string fixed(double value, int decimals) {
 }
 
 std::string median_and_min(const StageFigures& figures) {
-    return fixed(figures.median_ms, 3) + " / " + fixed(figures.min_ms, 3);
+    return fixed(figures.median_ms, 3) + " / " + fixed(figures.min_ms, 3) + " " +
+           fixed(100 * round_spread(figures), 0) + "%";
 }
 
 using Cells = std::vector<std::string>;
@@ -55,7 +56,8 @@ Cells cells_of(const BenchRow& row, bool with_peer) {
 void write_bench_table(std::ostream& out, const BenchSummary& summary, const std::vector<BenchRow>& rows) {
     const bool with_peer = summary.peer_note.has_value();
     out << "Frames 0 to " << summary.frames - 1 << " (counter modulo 256), " << bench_rounds
-        << " rounds, median / minimum in ms per frame, " << summary.threads
+        << " rounds, median / minimum in ms per frame and the rounds' spread, (maximum - minimum) / minimum, "
+        << summary.threads
         << (summary.threads == 1 ? " thread" : " threads") << "\n";
     if (with_peer) {
         out << "Peer: " << *summary.peer_note << "\n"

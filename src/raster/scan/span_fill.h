@@ -9,6 +9,12 @@
 
 #include "scene/view_constants.h"
 
+// A span between the columns xa and xb (either order) has no pixel in the view when they are
+// equal or when it lies wholly left or wholly right of the view.
+constexpr bool span_misses_view(std::int32_t xa, std::int32_t xb) {
+    return xa == xb || std::max(xa, xb) <= 0 || std::min(xa, xb) >= view_width;
+}
+
 // Fills row y between the integer columns xa and xb (either order), each with its end values.
 // fill_pixels(first, count, left, steps) receives the buffer index of the first pixel, the
 // pixel count and the values there; 0 <= x_l < x_r <= 900 holds for every call, so a loop over
@@ -24,12 +30,11 @@ template <class Attributes, class PixelLoop>
                                              const typename Attributes::End& b,
                                              PixelLoop&& fill_pixels) {
     if (y < 0 || y >= view_height) return;
-    if (xa == xb) return;
+    if (span_misses_view(xa, xb)) return;
     // Ends and width are 32-bit: ends 65,535 apart would wrap a 16-bit width past the guards.
     const bool a_is_left = xa < xb;
     std::int32_t x_l = a_is_left ? xa : xb;
     std::int32_t x_r = a_is_left ? xb : xa;
-    if (x_l >= view_width || x_r <= 0) return;
     const typename Attributes::End& left = a_is_left ? a : b;
     const typename Attributes::End& right = a_is_left ? b : a;
 

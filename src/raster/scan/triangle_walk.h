@@ -11,6 +11,7 @@
 
 #include "raster/scan/attribute_set.h"
 #include "raster/scan/row_band.h"
+#include "raster/scan/rows_beside_view.h"
 #include "raster/scan/span_fill.h"
 #include "raster/scan/span_loops.h"
 #include "scene/scene_types.h"
@@ -62,6 +63,8 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
                    RowBand band = whole_view) {
     using X = typename Mode::X;
     using Attributes = typename Mode::Attributes;
+    // Runs of rows beside the view are counted from the x values as the shared rules step them.
+    static_assert(std::derived_from<X, Fixed>, "edge x steps by 32-bit wrap-around additions");
     struct Edge {
         typename X::Edge x;
         typename Attributes::Edge values;
@@ -146,18 +149,26 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
             step_x(short_edge, short_slope, above);
             first += above;
         }
-        for (std::int32_t y = first; y < last; ++y) {
-            // A row whose edges share a column draws nothing; slivers from a far corner have
-            // hundreds of them.
+        for (std::int32_t y = first; y < last;) {
             const std::int16_t long_column = column(long_edge.edge);
             const std::int16_t short_column = column(short_edge.edge);
-            if (long_column != short_column) {
+            if (!span_misses_view(long_column, short_column)) {
                 draw_span(mode, static_cast<std::int16_t>(y), long_column,
                           caught_up(long_edge, long_slope), short_column,
                           caught_up(short_edge, short_slope), color_buffer, depth_buffer);
+                step_x(long_edge, long_slope, 1);
+                step_x(short_edge, short_slope, 1);
+                ++y;
+                continue;
             }
-            step_x(long_edge, long_slope, 1);
-            step_x(short_edge, short_slope, 1);
+            // A row that draws nothing (edges in one column, or both beside the view) costs
+            // the x steps alone, and a run of rows beside the view is passed at once: slivers
+            // from a far corner have hundreds of such rows.
+            const std::int32_t rows =
+                rows_beside_view(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y);
+            step_x(long_edge, long_slope, rows);
+            step_x(short_edge, short_slope, rows);
+            y += rows;
         }
     };
     walk_rows(top.p.y, middle.p.y, upper_slope);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,12 +66,14 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
             << row;
         EXPECT_NE(row.find("torus_knot.3ds"), std::string::npos) << row;
         EXPECT_NE(row.find(" 6144 "), std::string::npos) << row;
+        // Each figure as median / minimum and the rounds' spread.
+        EXPECT_TRUE(std::regex_search(row, std::regex(R"([0-9.]+ / [0-9.]+ [0-9]+%)"))) << row;
     }
 
     // The CSV: a header and one line per mode, every line with as many fields as the header.
     const auto csv = lines_of(file_contents(folder.path() / "bench.csv"));
     ASSERT_EQ(csv.size(), 1u + render_mode_count);
-    EXPECT_EQ(csv[0].rfind("model,triangles,mode,mode_name,frames,threads,clear_median_ms,clear_min_ms,", 0), 0u);
+    EXPECT_EQ(csv[0].rfind("model,triangles,mode,mode_name,frames,threads,clear_median_ms,clear_min_ms,clear_max_ms,", 0), 0u);
     for (const std::string& line : csv) EXPECT_EQ(count_of(line, ","), count_of(csv[0], ",")) << line;
     EXPECT_EQ(csv[1].rfind(sample_model + ",6144,0,Nodes of object,2,1,", 0), 0u) << csv[1];
 
@@ -104,6 +107,7 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
         for (const StageColumn& column : stage_columns) {
             ASSERT_TRUE(row.contains(column.name)) << column.name;
             EXPECT_LE(row[column.name]["min_ms"].get<double>(), row[column.name]["median_ms"].get<double>());
+            EXPECT_LE(row[column.name]["median_ms"].get<double>(), row[column.name]["max_ms"].get<double>());
         }
     }
 
