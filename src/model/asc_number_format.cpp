@@ -1,7 +1,6 @@
 // Number texts of the ASC export.
 #include "model/asc_number_format.h"
 
-#include <charconv>
 #include <cmath>
 
 void format_uint(std::uint32_t n, std::string& out) {
@@ -16,6 +15,8 @@ void format_uint(std::uint32_t n, std::string& out) {
 
 namespace {
 
+__extension__ typedef unsigned __int128 Uint128;
+
 // The integer part of a, which is a whole number or has one cut off toward zero.
 void append_integer_part(double a, std::string& out) {
     if (a < 4294967296.0) {
@@ -23,11 +24,17 @@ void append_integer_part(double a, std::string& out) {
         return;
     }
     // Beyond 32 bits a float is a whole number; its exact digits still belong in the text
-    // rather than a wrapped or undefined 32-bit conversion.
-    char digits[48];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, a, std::chars_format::fixed, 0);
-    out.append(digits, result.ptr);
+    // rather than a wrapped or undefined 32-bit conversion. Every finite float is below 2^128,
+    // so 128 bits hold it exactly (and every C++ library can print them, which is not so for
+    // a double's fixed digits).
+    auto n = static_cast<Uint128>(a);
+    char digits[40];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    } while (n != 0);
+    while (count > 0) out.push_back(digits[--count]);
 }
 
 }  // namespace
