@@ -5,7 +5,8 @@
 # byte; then the page, served on 127.0.0.1, in Debian's headless Chromium through puppeteer-core
 # (tests/web, installed from its lock file): no console error, the canvas equal to the Node-run
 # frame of the same iteration and seed, for the sample and for a model given to the file
-# picker, SPACE changing the mode name, and F8's two downloads equal to the native export.
+# picker, SPACE changing the mode name, F8's two downloads equal to the native export, F9's PNG
+# download, and the editor's profile after a drag.
 # Where Emscripten, Chromium or npm cannot be installed it says so in one line and succeeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +39,7 @@ echo "== web: the page in headless Chromium"
 }
 expected=$(realpath -m build-web/page-test)
 rm -rf "$expected"
-mkdir -p "$expected"/{sample,model,label,export}
+mkdir -p "$expected"/{sample,model,label,drag,export}
 sample=$(realpath samples/torus_knot.3ds)
 picked=$(realpath tests/data/models/assimp/test/models/3DS/test1.3ds)
 frames=30
@@ -46,6 +47,8 @@ last=$((frames - 1))
 (cd "$expected/sample" && $node_run --headless --seed 4242 --frames $frames --dump-window $last "$sample")
 (cd "$expected/model" && $node_run --headless --seed 4242 --frames $frames --dump-window $last "$picked")
 (cd "$expected/label" && $node_run --headless --seed 4242 --frames 2 --keys SPACE --dump-window 0,1 "$sample")
+(cd "$expected/drag" && $node_run --headless --seed 4242 --frames 8 --dump-window 7 \
+  --keys "F2 F2 F2 down:520,250 move:600,400 up:600,400" "$sample")
 (cd "$expected/export" && "$native" --headless --seed 4242 --frames 2 --keys F8 "$sample" >/dev/null)
 
 # A free port, found by binding to port 0.

@@ -154,6 +154,36 @@ try {
       fs.existsSync(got) ? `${fs.statSync(got).size} bytes differ from the native export` : 'no download');
   }
 
+  // F9: the client area downloaded as a PNG file.
+  await page.keyboard.press('F9');
+  const shot = path.join(downloads, 'quoravel-0000.png');
+  const shotDeadline = Date.now() + 20000;
+  while (Date.now() < shotDeadline && !fs.existsSync(shot)) await new Promise((done) => setTimeout(done, 100));
+  await new Promise((done) => setTimeout(done, 300));
+  let shotRead = false;
+  try { shotRead = pngRgb(shot).length === width * height * 3; } catch { /* reported below */ }
+  check('F9 downloads the client area as a 900 x 630 PNG file', shotRead);
+
+  // The mouse in the editor: the tube's profile after a drag, as the Node-run program draws it
+  // after the same keys and pointer (the panel: columns 500 to 899, rows 230 to 629).
+  for (const key of ['F2', 'F2', 'F2']) await page.keyboard.press(key);
+  const origin = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top };
+  });
+  await page.mouse.move(origin.x + 520, origin.y + 250);
+  await page.mouse.down();
+  await page.mouse.move(origin.x + 600, origin.y + 400);
+  await page.mouse.up();
+  await page.evaluate(() => new Promise((done) => {
+    let left = 5;
+    const next = () => (--left === 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  const panelBox = { x: 500, y: 230, width: 400, height: 400 };
+  const panelDiff = differingPixels(await readCanvas(), pngRgb(path.join(expectedDir, 'drag', 'window-0007.png')), panelBox);
+  check('a drag in the editor moves the profile as in the Node-run program', panelDiff === 0, `${panelDiff} pixels differ`);
+
   check('the page logs no console error', consoleErrors.length === 0, consoleErrors.slice(0, 3).join(' | '));
 } finally {
   await browser.close();
