@@ -97,6 +97,11 @@ try {
     const canvas = document.getElementById('canvas');
     return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
   }));
+  // A few animation frames: one takes the input, the next draws what it changed.
+  const waitFrames = (count) => page.evaluate((left) => new Promise((done) => {
+    const next = () => (--left === 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), count);
   const waitStopped = () => page.waitForFunction(`Module.stoppedAfter === ${frames}`, { timeout: 60000 });
 
   // The sample, stopped after the frames: the last one as the Node-run program drew it.
@@ -125,12 +130,7 @@ try {
   await page.focus('#canvas');
   const before = differingPixels(await readCanvas(), first, box);
   await page.keyboard.press('Space');
-  // A few frames: one takes the key, the next draws the new name.
-  await page.evaluate(() => new Promise((done) => {
-    let left = 5;
-    const next = () => (--left === 0 ? done() : requestAnimationFrame(next));
-    requestAnimationFrame(next);
-  }));
+  await waitFrames(5);
   const after = differingPixels(await readCanvas(), second, box);
   const namesDiffer = differingPixels(rgba(second), first, box) > 0;
   check('SPACE changes the label to the second mode\'s name', box.width > 0 && namesDiffer && before === 0 && after === 0,
@@ -175,11 +175,7 @@ try {
   await page.mouse.down();
   await page.mouse.move(origin.x + 600, origin.y + 400);
   await page.mouse.up();
-  await page.evaluate(() => new Promise((done) => {
-    let left = 5;
-    const next = () => (--left === 0 ? done() : requestAnimationFrame(next));
-    requestAnimationFrame(next);
-  }));
+  await waitFrames(5);
   const panelBox = { x: 500, y: 230, width: 400, height: 400 };
   const panelDiff = differingPixels(await readCanvas(), pngRgb(path.join(expectedDir, 'drag', 'window-0007.png')), panelBox);
   check('a drag in the editor moves the profile as in the Node-run program', panelDiff === 0, `${panelDiff} pixels differ`);
