@@ -72,16 +72,18 @@ struct Page {
     std::uint64_t frame_limit = 0;
 };
 
-Page* page = nullptr;
+// The page's scripts hand it back to web_open_model.
+EM_JS(void, tell_page_program, (void* page), { Module.programPage = page; });
 
-void start_model(const std::string& path) {
+void start_model(Page& page, const std::string& path) {
     auto run = std::make_unique<PageRun>();
-    run->store->fixed_random_seed = page->seed;
-    run->running = start_up(*run->store, page->platform, path, run->threads) == StartUpOutcome::ready;
-    page->run = std::move(run);
+    run->store->fixed_random_seed = page.seed;
+    run->running = start_up(*run->store, page.platform, path, run->threads) == StartUpOutcome::ready;
+    page.run = std::move(run);
 }
 
-void animation_frame() {
+void animation_frame(void* page_pointer) {
+    Page* page = static_cast<Page*>(page_pointer);
     PageRun& run = *page->run;
     if (!run.running) return;
     if (page->frame_limit != 0 && run.iteration >= page->frame_limit) {
@@ -99,14 +101,17 @@ void animation_frame() {
 }  // namespace
 
 // The page's picker and drop target have written the file into the program's file system.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_open_model(const char* path) { start_model(path); }
+extern "C" EMSCRIPTEN_KEEPALIVE void web_open_model(void* page, const char* path) {
+    start_model(*static_cast<Page*>(page), path);
+}
 
 int run_window(const RunOptions& options) {
-    page = new Page;  // lives as long as the page
+    Page* page = new Page;  // lives as long as the page
     page->seed = options.seed;
     page->frame_limit = static_cast<std::uint64_t>(page_frame_limit());
-    start_model(options.model_path.value_or(sample_model));
+    tell_page_program(page);
+    start_model(*page, options.model_path.value_or(sample_model));
     // 0: at the browser's animation-frame rate; true: main does not return, the page goes on.
-    emscripten_set_main_loop(animation_frame, 0, true);
+    emscripten_set_main_loop_arg(animation_frame, page, 0, true);
     return 0;
 }
