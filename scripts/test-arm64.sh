@@ -9,22 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source scripts/install_missing.sh
-build_status=0
-build_log=$(mktemp)
-trap 'rm -f "$build_log"' EXIT
-if install_missing qemu-user >/dev/null 2>&1; then
-  scripts/build-arm64.sh >"$build_log" 2>&1 || build_status=$?
-else
-  build_status=2
-fi
-if [ "$build_status" -eq 2 ]; then
-  echo "ARM tests skipped: the aarch64 cross compiler, the arm64 libraries or qemu cannot be installed here."
-  exit 0
-fi
-if [ "$build_status" -ne 0 ]; then
-  tail -30 "$build_log"
-  exit "$build_status"
-fi
+source scripts/build_or_skip.sh
+build_or_skip "ARM tests skipped: the aarch64 cross compiler, the arm64 libraries or qemu cannot be installed here." \
+  scripts/build-arm64.sh install_missing qemu-user
 
 exact_build=${QUORAVEL_EXACT_BUILD:-build-exact}
 [ -f "$exact_build/CMakeCache.txt" ] ||

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/platform.h"
 
@@ -30,3 +31,9 @@ public:
 // code 0). Returns the exit code of the quit message. The frames are drawn by threads.
 int main_loop(SceneStore& store, Platform& platform, LoopObserver& observer,
               FrameThreads& threads);
+
+// One iteration of the loop, for a platform whose own loop calls it (the browser's animation
+// frames): the quit message's exit code once it is taken, otherwise nothing. The observer is
+// not asked whether the iteration may start.
+std::optional<int> loop_iteration(SceneStore& store, Platform& platform, LoopObserver& observer,
+                                  FrameThreads& threads, std::uint64_t iteration);

@@ -1,7 +1,7 @@
 // Number texts of the ASC export.
 #include "model/asc_number_format.h"
 
-#include <charconv>
+#include <array>
 #include <cmath>
 
 void format_uint(std::uint32_t n, std::string& out) {
@@ -23,11 +23,38 @@ void append_integer_part(double a, std::string& out) {
         return;
     }
     // Beyond 32 bits a float is a whole number; its exact digits still belong in the text
-    // rather than a wrapped or undefined 32-bit conversion.
-    char digits[48];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, a, std::chars_format::fixed, 0);
-    out.append(digits, result.ptr);
+    // rather than a wrapped or undefined 32-bit conversion. They are worked out here, the same
+    // with every C++ library (not all print a double's fixed digits) and on every processor
+    // (not all have 128-bit integers): the significand doubled exponent times, in limbs of nine
+    // decimal digits, lowest first. Every float is below 2^128, which has 39 digits.
+    constexpr std::uint32_t limb_base = 1'000'000'000;
+    int exponent = 0;
+    const double fraction = std::frexp(a, &exponent);
+    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    if (exponent < 0) {
+        significand >>= -exponent;  // exact: a is whole
+        exponent = 0;
+    }
+    std::array<std::uint32_t, 5> limbs{};
+    std::size_t count = 0;
+    for (; significand != 0; significand /= limb_base) limbs[count++] = static_cast<std::uint32_t>(significand % limb_base);
+    for (; exponent > 0; --exponent) {
+        std::uint32_t carry = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t doubled = limbs[i] * 2 + carry;
+            carry = doubled >= limb_base ? 1 : 0;
+            limbs[i] = doubled - carry * limb_base;
+        }
+        if (carry != 0) limbs[count++] = carry;
+    }
+    format_uint(limbs[count - 1], out);
+    for (std::size_t i = count - 1; i-- > 0;) {
+        char digits[9];
+        std::uint32_t limb = limbs[i];
+        for (int k = 8; k >= 0; --k, limb /= 10) digits[k] = static_cast<char>('0' + limb % 10);
+        out.append(digits, sizeof digits);
+    }
 }
 
 }  // namespace

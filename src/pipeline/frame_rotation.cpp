@@ -1,8 +1,7 @@
 // Rotation of the mesh for one frame.
 #include "pipeline/frame_rotation.h"
 
-#include <bit>
-
+#include "scene/bit_cast.h"
 #include "scene/scene_store.h"
 #include "scene/wide_maths.h"
 
@@ -27,8 +26,8 @@ FrameRotation frame_rotation(std::uint32_t frame_counter, ObjectSource object_so
     FrameRotation rotation{};
     cos_sin(a, rotation.cos_a, rotation.sin_a);
     if (object_source == ObjectSource::logo) {
-        rotation.cos_b = std::bit_cast<float>(logo_tilt_cos_bits);
-        rotation.sin_b = std::bit_cast<float>(logo_tilt_sin_bits);
+        rotation.cos_b = bits_as<float>(logo_tilt_cos_bits);
+        rotation.sin_b = bits_as<float>(logo_tilt_sin_bits);
     } else {
         cos_sin(2.0 * a, rotation.cos_b, rotation.sin_b);
     }

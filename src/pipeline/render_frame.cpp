@@ -2,7 +2,6 @@
 #include "pipeline/render_frame.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "pipeline/draw_faces.h"
 #include "pipeline/fade_color_buffer.h"
@@ -12,6 +11,7 @@
 #include "pipeline/vertex_projection.h"
 #include "raster/scan/fixed_point.h"
 #include "raster/scan/simd_helpers.h"
+#include "scene/bit_cast.h"
 #include "scene/scene_store.h"
 
 void clear_frame_buffers(SceneStore& store, FrameThreads& threads) {
@@ -22,7 +22,7 @@ void clear_frame_buffers(SceneStore& store, FrameThreads& threads) {
     // The float-depth mode reads the same cells as singles; its clear value is stored by bits.
     const std::int32_t depth_clear =
         render_mode_entry(store.render_mode).depth_clear == DepthClear::single_float
-            ? std::bit_cast<std::int32_t>(depth_clear_float)
+            ? bits_as<std::int32_t>(depth_clear_float)
             : depth_clear_fixed;
     threads.run([&](std::uint32_t part) {
         const RowBand band = threads.band(part);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "scene/bit_cast.h"
+
 namespace {
 
 // An unsigned 128-bit integer, as two halves: a 64-bit target need not have one of its own.
@@ -102,7 +104,7 @@ SoftExtended SoftExtended::special(double value) {
 }
 
 SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bits_as<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -72,6 +74,23 @@ TEST(FormatFloatAlone, PutsTheSignInFrontWhenNoTextPrecedesTheNumber) {
     std::string out;
     format_float(-0.25f, out);
     EXPECT_EQ(out, "-0.25");
+}
+
+// The digits beyond 32 bits are the program's own (not every C++ library prints a double's
+// fixed digits); they equal this library's for every binary exponent from 32 to 127, with the
+// smallest, the largest and mixed significands.
+TEST(FormatFloatAlone, WritesTheSameDigitsAsTheLibraryBeyond32Bits) {
+    for (int exponent = 32; exponent <= 127; ++exponent) {
+        for (std::uint32_t significand : {0x800000u, 0xFFFFFFu, 0xA5A5A5u, 0x800001u}) {
+            const float value = std::ldexp(static_cast<float>(significand), exponent - 23);
+            char digits[48];
+            const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
+                                           std::chars_format::fixed, 0).ptr;
+            std::string out;
+            format_float(value, out);
+            EXPECT_EQ(out, std::string(digits, end) + ".0") << "2^" << exponent;
+        }
+    }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ std::string folder_of(const std::string& path) {
 int open_temporary(Staged& s) {
     s.fd = ::open(folder_of(s.file->path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, new_file_mode);
     if (s.fd >= 0) return 0;
-    if (errno != EOPNOTSUPP && errno != EISDIR) return errno;
+    // EINVAL: a file system that knows no such flag at all (WebAssembly's, Node.js's files).
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
     return with_free_name(s.file->path, s.temp_name, [&](const char* name) {
         s.fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
         return s.fd >= 0;
@@ -93,6 +94,19 @@ int name_temporary(Staged& s) {
     return error;
 }
 
+// Swaps the two names in one step; where the C library has no call for it (WebAssembly's), it
+// fails as a file system that cannot swap does.
+int swap_names(const char* a, const char* b) {
+#if defined(RENAME_EXCHANGE)
+    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+#else
+    (void)a;
+    (void)b;
+    errno = EINVAL;
+    return -1;
+#endif
+}
+
 // A previous file is swapped out rather than overwritten, so that it can be put back when a later
 // file of the set fails; it stays under the temporary name until the whole set is in place.
 int move_into_place(Staged& s) {
@@ -101,8 +115,7 @@ int move_into_place(Staged& s) {
     if (::lstat(target, &previous) == 0) {
         // Swapping would carry a folder off to the temporary name; a rename refuses it instead.
         if (!S_ISDIR(previous.st_mode)) {
-            if (::renameat2(AT_FDCWD, s.temp_name.c_str(), AT_FDCWD, target, RENAME_EXCHANGE) ==
-                0) {
+            if (swap_names(s.temp_name.c_str(), target) == 0) {
                 s.undo = Staged::Undo::swap_back;
                 return 0;
             }
@@ -125,8 +138,7 @@ int move_into_place(Staged& s) {
 void undo_move(Staged& s) {
     switch (s.undo) {
         case Staged::Undo::swap_back:
-            ::renameat2(AT_FDCWD, s.temp_name.c_str(), AT_FDCWD, s.file->path.c_str(),
-                        RENAME_EXCHANGE);
+            swap_names(s.temp_name.c_str(), s.file->path.c_str());
             break;
         case Staged::Undo::remove:
             ::unlink(s.file->path.c_str());

@@ -18,12 +18,12 @@
 //   tail(lanes, step, k): pixel k after the last whole group.
 #pragma once
 
-#include <bit>
 #include <concepts>
 #include <cstdint>
 
 #include "raster/scan/fixed_point.h"
 #include "raster/scan/simd_helpers.h"
+#include "scene/bit_cast.h"
 
 template <class Rule>
 concept AttributeRule = requires(const typename Rule::Corner& corner, const typename Rule::Edge& edge,
@@ -114,7 +114,7 @@ struct FloatDepth {
     static Edge advance_rows(Edge edge, Edge slope, std::int32_t k) {
         for (std::int32_t row = 0; row < k; ++row) {
             const Edge next = edge + slope;
-            if (std::bit_cast<std::uint32_t>(next) == std::bit_cast<std::uint32_t>(edge)) break;
+            if (bits_as<std::uint32_t>(next) == bits_as<std::uint32_t>(edge)) break;
             edge = next;
         }
         return edge;
@@ -146,10 +146,10 @@ struct FloatDepth {
 // cells hold.
 inline bool nearer(std::int32_t candidate, std::int32_t cell) { return candidate < cell; }
 inline bool nearer(float candidate, std::int32_t cell) {
-    return candidate < std::bit_cast<float>(cell);
+    return candidate < bits_as<float>(cell);
 }
 inline std::int32_t depth_cell(std::int32_t depth) { return depth; }
-inline std::int32_t depth_cell(float depth) { return std::bit_cast<std::int32_t>(depth); }
+inline std::int32_t depth_cell(float depth) { return bits_as<std::int32_t>(depth); }
 
 static_assert(AttributeRule<Fixed>);
 static_assert(AttributeRule<GouraudChannel>);
