@@ -162,8 +162,9 @@ void write_journal(const std::vector<Staged>& staged) {
 // temporary name, told by its file index, had not moved yet; the previous file it replaces now
 // is no longer wanted, like the backups the sweep removes after this.
 void finish_move(const std::string& temp, const std::string& target, std::uint64_t new_file) {
-    HANDLE file = CreateFileA(temp.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA(temp.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     const auto index = file_index(file);
     CloseHandle(file);
