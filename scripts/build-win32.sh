@@ -37,6 +37,6 @@ for target in "${targets[@]}"; do
     toolchain=(-DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/mingw-w64-$target.cmake")
   cmake -S . -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DQUORAVEL_WERROR=ON -DQUORAVEL_MICROBENCH=OFF >/dev/null
-  cmake --build "$build" --target quoravel win32_tests -j"$jobs"
+  cmake --build "$build" --target quoravel win32_tests export_interrupted_win32_tests -j"$jobs"
   echo "Built $(pwd)/$build/src/app/quoravel.exe"
 done

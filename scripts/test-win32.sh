@@ -54,6 +54,20 @@ on_virtual_display() {
 }
 
 status=0
+# Runs a GoogleTest program with its whole output in the log given; shown here are the summary,
+# or the failures and the last case started.
+run_test_program() {
+  local log=$1
+  shift
+  if "$@" >"$log" 2>&1; then
+    grep -E '^\[  (PASSED|SKIPPED) ' "$log"
+  else
+    status=1
+    grep -E '^\[  FAILED|^\[ RUN' "$log" | tail -8
+    echo "  see $log"
+  fi
+}
+
 for target in "${targets[@]}"; do
   build=build-win32-$target
   program=$(pwd)/$build/src/app/quoravel.exe
@@ -65,16 +79,11 @@ for target in "${targets[@]}"; do
   fi
 
   echo "== $target: unit tests (those of the window on a virtual X server)"
-  # The whole output goes to a log; shown here are the summary, or the failures and the last
-  # case started.
-  log=$build/win32_tests.log
-  if on_virtual_display 900 wine "$build/tests/win32/win32_tests.exe" >"$log" 2>&1; then
-    grep -E '^\[  (PASSED|SKIPPED) ' "$log"
-  else
-    status=1
-    grep -E '^\[  FAILED|^\[ RUN' "$log" | tail -8
-    echo "  see $log"
-  fi
+  run_test_program "$build/win32_tests.log" on_virtual_display 900 wine "$build/tests/win32/win32_tests.exe"
+
+  echo "== $target: the export pair interrupted among its moves"
+  run_test_program "$build/export_interrupted_win32_tests.log" \
+    wine "$build/tests/win32/export_interrupted_win32_tests.exe"
 
   echo "== $target: headless frames against the Linux build"
   compare_frame_runs "$build/frame-runs" linux windows "$linux_program" "wine $program" || status=1

@@ -234,9 +234,11 @@ public:
                 if (kind == "ready") break;
                 if (kind == "checked") {
                     std::uint64_t exact = 0;
+                    std::uint64_t outside = 0;
                     std::uint64_t sampled = 0;
-                    if (fields >> exact >> sampled && which == 0) {
+                    if (fields >> exact >> outside >> sampled && which == 0) {
                         exact_ += exact;
+                        outside_ += outside;
                         sampled_ += sampled;
                     }
                 } else if (kind == "check") {
@@ -271,7 +273,8 @@ public:
 
     std::string note() const override {
         return renderer_ + "; its projection puts " + std::to_string(exact_) + " of " + std::to_string(sampled_) +
-               " sampled vertices on our very pixels and depths; 1 and " + threads_text(thread_counts_[1]) +
+               " sampled vertices on our very pixels and depths and leaves " + std::to_string(outside_) +
+               " out as we do, outside both views; 1 and " + threads_text(thread_counts_[1]) +
                " (LP_NUM_THREADS); clear, draw and finish per frame; its rounds taken in turn with ours; run "
                "with GLIBC_TUNABLES=" + peer_glibc_tunables + " so that Mesa keeps its per-frame memory in the heap";
     }
@@ -308,6 +311,7 @@ private:
     std::string message_;
     std::string renderer_;
     std::uint64_t exact_ = 0;  // sampled vertices on our very pixels, over every check
+    std::uint64_t outside_ = 0;  // sampled vertices outside our view that the peer left out too
     std::uint64_t sampled_ = 0;
 };
 

@@ -8,14 +8,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/files/export_journal.h"
 #include "platform/files/export_report.h"
-#include "platform/files/read_whole_file.h"
 #include "platform/files/temporary_name.h"
 #include "platform/files/write_file.h"
 
@@ -53,11 +51,6 @@ int with_free_name(const std::string& path, std::string& name, MakeEntry make_en
     const int error = errno;
     name.clear();
     return error;
-}
-
-std::string folder_of(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? "." : folder.string();
 }
 
 // An unnamed file vanishes with the process that writes it, so a kill mid-way leaves nothing.
@@ -169,22 +162,14 @@ private:
     int fd_;
 };
 
-// The journal of a set being moved into place, beside its first file: one line per file (the
-// new file's inode, its temporary name and its own name, both within the folder), then "end".
-// It exists only while files move, so a journal found at the start of an export tells of a
-// program killed among its moves.
-std::string journal_path(const std::string& first) { return first + ".tmp-journal"; }
-
-std::string in_folder(const std::string& folder, const std::string& name) { return folder + "/" + name; }
-
+// Written once every new file is complete and named, just before the first move.
 void write_journal(const std::string& folder, const std::vector<Staged>& staged) {
-    std::string text;
+    std::vector<JournalMove> moves;
     for (const Staged& s : staged) {
         if (folder_of(s.file->path) != folder) return;  // a set over several folders has none
-        text += std::to_string(s.new_inode) + "\t" + std::filesystem::path(s.temp_name).filename().string() + "\t" +
-                std::filesystem::path(s.file->path).filename().string() + "\n";
+        moves.push_back({s.new_inode, name_in_folder(s.temp_name), name_in_folder(s.file->path)});
     }
-    text += "end\n";
+    const std::string text = journal_text(moves);
     const std::string path = journal_path(staged.front().file->path);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, new_file_mode);
     if (fd < 0) return;
@@ -192,9 +177,9 @@ void write_journal(const std::string& folder, const std::vector<Staged>& staged)
     ::close(fd);
 }
 
-// One file of an interrupted set: the new file, still under its temporary name, moves under
-// its own; a previous file swapped out to the temporary name is removed.
-void finish_move(const std::string& temp, const std::string& target, ino_t new_inode) {
+// A previous file swapped out to the temporary name is removed: only the new file, told by its
+// inode, moves under its name.
+void finish_move(const std::string& temp, const std::string& target, std::uint64_t new_inode) {
     struct stat status {};
     if (::lstat(temp.c_str(), &status) != 0) return;
     if (status.st_ino == new_inode) {
@@ -206,48 +191,6 @@ void finish_move(const std::string& temp, const std::string& target, ino_t new_i
         if (!swapped) ::rename(temp.c_str(), target.c_str());
     }
     ::unlink(temp.c_str());
-}
-
-// What a program killed mid-way left beside these files: a complete journal is carried out to
-// the end, so the set it was moving is the one on disk; temporary files that no journal names
-// are removed (a kill before any file moved leaves the previous set whole).
-void clean_up_after_a_kill(const std::string& folder, const std::vector<Staged>& staged) {
-    const std::string journal = journal_path(staged.front().file->path);
-    if (const auto bytes = read_whole_file(journal)) {
-        std::istringstream lines(std::string(bytes->begin(), bytes->end()));
-        struct Move {
-            ino_t inode;
-            std::string temp, target;
-        };
-        std::vector<Move> moves;
-        std::string line;
-        bool complete = false;
-        while (std::getline(lines, line)) {
-            if (line == "end") {
-                complete = true;
-                break;
-            }
-            std::istringstream fields(line);
-            Move move{};
-            if (fields >> move.inode && fields.get() == '\t' && std::getline(fields, move.temp, '\t') &&
-                std::getline(fields, move.target)) {
-                moves.push_back(move);
-            }
-        }
-        // An incomplete journal was cut short before its first move.
-        if (complete) {
-            for (const Move& move : moves) finish_move(in_folder(folder, move.temp), in_folder(folder, move.target), move.inode);
-        }
-        ::unlink(journal.c_str());
-    }
-    for (const Staged& s : staged) {
-        const std::string prefix = std::filesystem::path(s.file->path).filename().string() + ".tmp-";
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_of(s.file->path), error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) ::unlink(entry.path().c_str());
-        }
-    }
 }
 
 // Moves every file under its name in order; false at the first that fails.
@@ -299,7 +242,7 @@ bool export_files(std::span<const ExportedFile> files) {
     if (staged.empty()) return true;
     const std::string folder = folder_of(staged.front().file->path);
     const FolderTurn turn(folder);
-    clean_up_after_a_kill(folder, staged);
+    clean_up_after_a_kill(files, finish_move);
 
     // Every file is written even after one failed, so that each line tells its own reason.
     if (!each_succeeds(staged, write_temporary, false)) return give_up(staged);

@@ -4,6 +4,6 @@
 
 #include <string>
 
-// path + "." + kind + "-" and six random letters or digits: beside path, so that moving the
-// file under path never leaves its file system, and unlikely to be taken.
-std::string temporary_name_beside(const std::string& path, const char* kind = "tmp");
+// path + ".tmp-" and six random letters or digits: beside path, so that moving the file under
+// path never leaves its file system, and unlikely to be taken.
+std::string temporary_name_beside(const std::string& path);

@@ -22,9 +22,11 @@ struct SampledVertex {
     std::uint32_t index;
     ScreenPoint screen;
     std::int16_t depth;
+    bool inside;  // inside our view with a pixel to spare
 };
 
-// Our vertices at the frame, those that fall inside the view with a pixel to spare.
+// Our vertices at the frame, spread over the mesh, wherever our projection puts them: a vertex
+// outside our view is in the sample too, since the peer must leave it out as well.
 std::vector<SampledVertex> our_sample(const SceneStore& store) {
     const FrameRotation rotation = frame_rotation(store.frame_counter, store.object_source);
     const std::uint32_t step = store.vertex_count / most_sampled + 1;
@@ -32,8 +34,8 @@ std::vector<SampledVertex> our_sample(const SceneStore& store) {
     for (std::uint32_t v = 0; v < store.vertex_count; v += step) {
         const Vector3 p = rotate_vector(store.model_vertices[v], rotation);
         const ScreenPoint screen = project_screen(p, store.view_scale);
-        if (screen.x < 1 || screen.x >= view_width - 1 || screen.y < 1 || screen.y >= view_height - 1) continue;
-        sample.push_back({v, screen, project_depth(p, store.view_scale)});
+        const bool inside = screen.x >= 1 && screen.x < view_width - 1 && screen.y >= 1 && screen.y < view_height - 1;
+        sample.push_back({v, screen, project_depth(p, store.view_scale), inside});
     }
     return sample;
 }
@@ -120,6 +122,18 @@ ProjectionCheck check_peer_projection(PeerScene& scene, const SceneStore& store,
         const std::string where = "frame " + std::to_string(store.frame_counter) + ", vertex " +
                                   std::to_string(ours.index) + ": ours " +
                                   position_text(ours.screen.x, ours.screen.y, ours.depth);
+        if (!ours.inside) {
+            // Outside our view the peer must draw nothing either, or at most a pixel from ours
+            // where the view's border lies between the two roundings.
+            if (!peer.drawn) {
+                ++check.outside;
+            } else if ((std::abs(peer.column - ours.screen.x) > 1 || std::abs(peer.row - ours.screen.y) > 1) &&
+                       check.failure.empty()) {
+                check.failure = where + " outside our view, the peer's " +
+                                position_text(peer.column, peer.row, peer.depth) + " inside its view";
+            }
+            continue;
+        }
         if (!peer.drawn) {
             if (check.failure.empty()) check.failure = where + ", the peer's is outside its view";
             continue;
@@ -133,14 +147,16 @@ ProjectionCheck check_peer_projection(PeerScene& scene, const SceneStore& store,
             check.failure = where + ", the peer's " + position_text(peer.column, peer.row, peer.depth);
         }
     }
-    const bool nearly_all_exact = std::uint64_t{check.exact} * 100 >= std::uint64_t{check.checked} * 99;
-    check.passed = check.failure.empty() && nearly_all_exact && check.checked > 0;
-    if (check.checked == 0) {
+    const std::uint64_t agreeing = std::uint64_t{check.exact} + check.outside;
+    const bool nearly_all_exact = agreeing * 100 >= std::uint64_t{check.checked} * 99;
+    check.passed = check.failure.empty() && nearly_all_exact && check.exact > 0;
+    if (check.failure.empty() && check.exact == 0) {
         // Without a vertex in the view there is nothing that could show a wrong matrix.
         check.failure = "frame " + std::to_string(store.frame_counter) + ": no vertex inside the view to compare";
     } else if (check.failure.empty() && !nearly_all_exact) {
         check.failure = "frame " + std::to_string(store.frame_counter) + ": only " + std::to_string(check.exact) +
-                        " of " + std::to_string(check.checked) + " vertices on our pixels";
+                        " of " + std::to_string(check.checked) + " sampled vertices on our pixels and " +
+                        std::to_string(check.outside) + " outside both views";
     }
     return check;
 }

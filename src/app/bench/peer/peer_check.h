@@ -13,8 +13,9 @@ struct SceneStore;
 
 struct ProjectionCheck {
     bool passed = false;
-    std::uint32_t checked = 0;  // vertices inside the view by our projection
+    std::uint32_t checked = 0;  // sampled vertices, inside our view or not
     std::uint32_t exact = 0;    // of them, on our very pixel and depth
+    std::uint32_t outside = 0;  // of them, outside our view and not drawn by the peer either
     std::string failure;        // when not passed: the first vertex that missed, and how
 };
 
@@ -23,9 +24,11 @@ struct ProjectionCheck {
 inline constexpr std::uint32_t checked_frames[] = {37, 101, 203};
 
 // Our rotation and projection of the store's vertices at the store's frame_counter (a sample of
-// at most a few thousand, spread over the mesh) against the peer's under the matrices. Passes
-// when every sampled vertex inside the view lands within one pixel and one depth step of ours
-// and at least 99% of them exactly: a vertex that lies almost on a pixel border may round the
-// other way in GL's single-precision arithmetic. A view without any vertex in it fails, and so
-// does a mesh with a vertex that is not finite.
+// at most a few thousand, spread over the mesh, whether our view shows them or not) against
+// the peer's under the matrices. Passes when every sampled vertex inside our view lands within
+// one pixel and one depth step of ours, every one outside it is left out by the peer too (or
+// lands within a pixel of ours, at the border), and at least 99% of them agree exactly (on our
+// very pixel and depth, or outside both views): a vertex that lies almost on a pixel border may
+// round the other way in GL's single-precision arithmetic. A view without any vertex in it
+// fails, and so does a mesh with a vertex that is not finite.
 ProjectionCheck check_peer_projection(PeerScene& scene, const SceneStore& store, const PeerMatrices& matrices);

@@ -31,7 +31,7 @@ bool projection_matches(PeerScene& scene, SceneStore& store, std::size_t model) 
             std::cout << "check " << model << " " << check.failure << std::endl;
             return false;
         }
-        std::cout << "checked " << model << " " << check.exact << " " << check.checked << "\n";
+        std::cout << "checked " << model << " " << check.exact << " " << check.outside << " " << check.checked << "\n";
     }
     store.frame_counter = 0;
     return true;

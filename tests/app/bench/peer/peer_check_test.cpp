@@ -139,6 +139,45 @@ TEST_F(PeerCheck, RefusesAMeshWithAVertexThatIsNotFinite) {
     EXPECT_NE(result.failure.find("vertex 1 is not a finite position"), std::string::npos) << result.failure;
 }
 
+// Vertex 0 (always in the sample) moved far off: outside both views it counts as sampled and
+// agreeing; moved in only one of the two meshes, the peer draws something else and is refused,
+// whichever of the two frames leaves the vertex out.
+struct FarVertexCase {
+    const char* what;
+    bool ours_far;
+    bool peers_far;
+    bool passes;
+};
+
+class PeerCheckFarVertex : public PeerCheck, public testing::WithParamInterface<FarVertexCase> {};
+
+TEST_P(PeerCheckFarVertex, IsSampledWhetherOurViewShowsItOrNot) {
+    const Vector3 kept = store_->model_vertices[0];
+    const Vector3 far = {40.0f, 40.0f, 0.0f};
+    store_->model_vertices[0] = GetParam().peers_far ? far : kept;
+    PeerScene peers_mesh(*store_);
+    store_->model_vertices[0] = GetParam().ours_far ? far : kept;
+    store_->frame_counter = checked_frames[0];
+    const ProjectionCheck result = check_peer_projection(
+        peers_mesh, *store_, peer_matrices(checked_frames[0], store_->object_source, store_->view_scale));
+    store_->model_vertices[0] = kept;
+    EXPECT_EQ(result.passed, GetParam().passes) << result.failure;
+    EXPECT_GT(result.checked, 3000u);
+    if (GetParam().passes) {
+        EXPECT_EQ(result.outside, 1u);
+        EXPECT_GE(std::uint64_t{result.exact + result.outside} * 100, std::uint64_t{result.checked} * 99);
+    } else {
+        EXPECT_NE(result.failure.find("vertex 0: ours"), std::string::npos) << result.failure;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Far, PeerCheckFarVertex,
+    testing::Values(FarVertexCase{"outside both views", true, true, true},
+                    FarVertexCase{"drawn by the peer but outside our view", true, false, false},
+                    FarVertexCase{"in our view but missing from the peers frame", false, true, false}),
+    CaseNameFromWhat{});
+
 struct BrokenMatrix {
     const char* what;
     std::function<void(PeerMatrices&, std::uint32_t frame)> change;

@@ -7,32 +7,15 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdint>
-#include <filesystem>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "platform/files/export_file.h"
 #include "support/file_contents.h"
-#include "support/scratch_folder.h"
-
-namespace fs = std::filesystem;
+#include "support/interrupted_export.h"
 
 namespace {
 
 // The signal a child sends itself at the seam; 0 in the test's own process.
 int signal_at_seam = 0;
-
-std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
-
-// The pair of one exporter: both files name it, so a mixed pair shows.
-bool export_pair_of(const std::string& who) {
-    const auto text = bytes_of(who + " text");
-    const auto chunks = bytes_of(who + " chunks");
-    const ExportedFile files[] = {{"object.asc", text}, {"object.3ds", chunks}};
-    return export_files(files);
-}
 
 // A child that exports its pair with the given signal at the seam; its pid.
 pid_t start_exporter(const std::string& who, int signal) {
@@ -43,29 +26,6 @@ pid_t start_exporter(const std::string& who, int signal) {
     }
     return pid;
 }
-
-std::set<std::string> names_in(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
-
-const std::set<std::string> the_pair = {"object.asc", "object.3ds"};
-
-class InterruptedExport : public testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        fs::current_path(folder.path());
-        ASSERT_TRUE(export_pair_of("old"));
-    }
-    void TearDown() override { fs::current_path(previous_); }
-
-    ScratchFolder folder;
-
-private:
-    fs::path previous_;
-};
 
 }  // namespace
 
