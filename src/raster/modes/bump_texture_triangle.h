@@ -45,7 +45,7 @@ struct BumpTextureMapping {
         return light ? multiply_pixel_bytes(*light, texture[texel_index(tu, tv)]) : 0;
     }
     // A lane off the light map has the light 0, and 0 times any texel byte is 0.
-    __m128i pixels(const Attributes::Lanes& lanes) const {
+    [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, hu, hv, nu, nv, tu, tv] = lanes;
         return multiply_bytes(bumped_lights(height_map, light_map, hu, hv, nu, nv),
                               gather_texels(texture, texel_indices(tu, tv)));

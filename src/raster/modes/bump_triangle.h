@@ -70,7 +70,7 @@ struct BumpMapping {
         const auto& [z, tu, tv, nu, nv] = v;
         return bumped_light(height_map, light_map, tu, tv, nu, nv).value_or(0);
     }
-    __m128i pixels(const Attributes::Lanes& lanes) const {
+    [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
         return bumped_lights(height_map, light_map, tu, tv, nu, nv);
     }

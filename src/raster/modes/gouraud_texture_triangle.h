@@ -18,7 +18,7 @@ struct GouraudTextureCorner {
     TexCoord tex;
 };
 
-// Depth, blue, green, red, u and v, all 24.8 from the corners to the pixels, four pixels at a
+// Depth, blue, green, red, u and v, all 24.8 from the corners to the pixels, one pixel at a
 // time. A pixel is its texel times the integer part of the light, byte by byte, truncated. The
 // top byte is 0 rather than anything of the texel: nothing ever shows it, and a fixed value
 // keeps frames reproducible and leaves the trail fade nothing to carry on.
@@ -26,7 +26,7 @@ struct GouraudTexturing {
     using X = FixedWrappedSlope;
     using Attributes = AttributeSet<FixedWrappedSlope, FixedWrappedSlope, FixedWrappedSlope,
                                     FixedWrappedSlope, FixedWrappedSlope, FixedWrappedSlope>;
-    using SpanLoop = FourPixelGroups;
+    using SpanLoop = OnePixelAtATime;
 
     const std::uint32_t* texture;  // 512 x 512, row-major
 
@@ -34,17 +34,12 @@ struct GouraudTexturing {
         const auto& [z, blue, green, red, u, v] = values;
         return shaded_texel(texture[texel_index(u, v)], blue, green, red);
     }
-    __m128i pixels(const Attributes::Lanes& lanes) const {
-        const auto& [z, blue, green, red, u, v] = lanes;
-        return shaded_texels(gather_texels(texture, texel_indices(u, v)), blue, green, red);
-    }
 };
 
 // The same pixels channel by channel, to check the vector form. The light stays within its
 // corner values (every slope and step truncates toward zero), so a shade is 0 to 255 and a
 // product at most 254: the two forms agree on every pixel a triangle can have.
 struct GouraudTexturingPlain : GouraudTexturing {
-    using SpanLoop = OnePixelAtATime;
     static std::uint32_t shaded(std::uint32_t texel_byte, std::int32_t light) {
         return (texel_byte * static_cast<std::uint32_t>(fixed_floor(light))) >> 8;
     }

@@ -185,26 +185,6 @@ inline std::uint32_t shaded_texel(std::uint32_t texel, std::int32_t blue, std::i
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(products, products)));
 }
 
-// Four texels darkened by four lights, each pixel as shaded_texel makes it: the integer parts
-// of the blue, green and red 24.8 lanes saturated to 16 bits, times the texel bytes in 16-bit
-// lanes (the low 16 bits of the product), shifted right by 8. The top byte is 0.
-inline __m128i shaded_texels(__m128i texels, __m128i blue, __m128i green, __m128i red) {
-    const __m128i zero = _mm_setzero_si128();
-    // Words b0 b1 b2 b3 g0 g1 g2 g3 and r0 r1 r2 r3 0 0 0 0, interleaved into b0 r0 b1 r1 ...
-    // and g0 0 g1 0 ..., then into the shades of pixels 0 and 1 (b0 g0 r0 0 b1 g1 r1 0) and
-    // of pixels 2 and 3.
-    const __m128i blue_green = _mm_packs_epi32(integer_parts(blue), integer_parts(green));
-    const __m128i red_zero = _mm_packs_epi32(integer_parts(red), zero);
-    const __m128i blue_red = _mm_unpacklo_epi16(blue_green, red_zero);
-    const __m128i green_zero = _mm_unpackhi_epi16(blue_green, red_zero);
-    const __m128i shades_01 = _mm_unpacklo_epi16(blue_red, green_zero);
-    const __m128i shades_23 = _mm_unpackhi_epi16(blue_red, green_zero);
-    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), shades_01), 8);
-    const __m128i high =
-        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), shades_23), 8);
-    return _mm_packus_epi16(low, high);
-}
-
 // The single-precision arithmetic of the map coordinates of bump and double texture mapping.
 
 
@@ -232,7 +212,7 @@ inline std::array<std::int32_t, 4> neighbour_indices(std::int32_t i) {
 }
 
 // The four bytes of map at the four indices, fetched one by one into 32-bit lanes.
-inline __m128i gather_bytes(const std::uint8_t* map, __m128i indices) {
+[[gnu::always_inline]] inline __m128i gather_bytes(const std::uint8_t* map, __m128i indices) {
     alignas(16) std::int32_t at[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), indices);
     return _mm_setr_epi32(map[at[0]], map[at[1]], map[at[2]], map[at[3]]);
@@ -243,12 +223,12 @@ inline __m128i gather_bytes(const std::uint8_t* map, __m128i indices) {
 // the height map, the normal map position (the unsigned integer parts of nv and nu) moved by
 // left minus right and upper minus lower. A lane whose moved position leaves the 512 x 512
 // light map is 0 and reads light cell 0 in its place, whose value it drops.
-inline __m128i bumped_lights(const std::uint8_t* height_map, const std::uint32_t* light_map,
+[[gnu::always_inline]] inline __m128i bumped_lights(const std::uint8_t* height_map, const std::uint32_t* light_map,
                              __m128i tu, __m128i tv, __m128i nu, __m128i nv) {
     static_assert(map_size == 1 << 9);
     const __m128i cells = _mm_add_epi32(_mm_slli_epi32(integer_parts(tv), 9), integer_parts(tu));
     const __m128i wrap = same_lanes(map_index_mask);
-    const auto height_at = [&](std::int32_t offset) {
+    const auto height_at = [&](std::int32_t offset) __attribute__((always_inline)) {
         return gather_bytes(height_map,
                             _mm_and_si128(_mm_add_epi32(cells, _mm_set1_epi32(offset)), wrap));
     };
