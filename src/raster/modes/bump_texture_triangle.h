@@ -24,15 +24,15 @@ struct BumpTextureCorner {
 };
 
 // x, depth and the coordinates hu, hv, nu, nv, tu, tv, all with single-precision slopes and
-// rounded steps, one pixel at a time. Where the bump lookup at (hu, hv) leaves the light map
-// the pixel is black (0) and the texture is not read; otherwise every byte of the pixel is
+// rounded steps, four pixels at a time. Where the bump lookup at (hu, hv) leaves the light map
+// the pixel is black (0), whatever the texel; otherwise every byte of the pixel is
 // (light byte x texel byte) >> 8. The depth is written for a black pixel too.
 struct BumpTextureMapping {
     using X = RoundedScreenValue;
     using Attributes = AttributeSet<RoundedScreenValue, RoundedMapCoordinate, RoundedMapCoordinate,
                                     RoundedMapCoordinate, RoundedMapCoordinate,
                                     RoundedMapCoordinate, RoundedMapCoordinate>;
-    using SpanLoop = OnePixelAtATime;
+    using SpanLoop = FourPixelGroups;
 
     const std::uint8_t* height_map;
     const std::uint32_t* light_map;
@@ -43,6 +43,12 @@ struct BumpTextureMapping {
         const std::optional<std::uint32_t> light =
             bumped_light(height_map, light_map, hu, hv, nu, nv);
         return light ? multiply_pixel_bytes(*light, texture[texel_index(tu, tv)]) : 0;
+    }
+    // A lane off the light map has the light 0, and 0 times any texel byte is 0.
+    [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
+        const auto& [z, hu, hv, nu, nv, tu, tv] = lanes;
+        return multiply_bytes(bumped_lights(height_map, light_map, hu, hv, nu, nv),
+                              gather_texels(texture, texel_indices(tu, tv)));
     }
 };
 

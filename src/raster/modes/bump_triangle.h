@@ -55,13 +55,13 @@ inline std::optional<std::uint32_t> bumped_light(const std::uint8_t* height_map,
     return light_map[row * map_size + column];
 }
 
-// Depth and the coordinates tu, tv, nu, nv, one pixel at a time. A pixel is the light the bump
-// lookup finds, copied as it is, or black (0) where the lookup leaves the light map; its depth
-// is written either way.
+// Depth and the coordinates tu, tv, nu, nv, four pixels at a time. A pixel is the light the
+// bump lookup finds, copied as it is, or black (0) where the lookup leaves the light map; its
+// depth is written either way.
 struct BumpMapping {
     using X = Fixed;
     using Attributes = TwoMapAttributes;
-    using SpanLoop = OnePixelAtATime;
+    using SpanLoop = FourPixelGroups;
 
     const std::uint8_t* height_map;
     const std::uint32_t* light_map;
@@ -69,6 +69,10 @@ struct BumpMapping {
     std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, tu, tv, nu, nv] = v;
         return bumped_light(height_map, light_map, tu, tv, nu, nv).value_or(0);
+    }
+    [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
+        const auto& [z, tu, tv, nu, nv] = lanes;
+        return bumped_lights(height_map, light_map, tu, tv, nu, nv);
     }
 };
 
