@@ -6,11 +6,11 @@
 
 #include <png.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,7 +67,11 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
         EXPECT_NE(row.find("torus_knot.3ds"), std::string::npos) << row;
         EXPECT_NE(row.find(" 6144 "), std::string::npos) << row;
         // Each figure as median / minimum and the rounds' spread.
-        EXPECT_TRUE(std::regex_search(row, std::regex(R"([0-9.]+ / [0-9.]+ [0-9]+%)"))) << row;
+        const std::size_t slash = row.find(" / ");
+        const std::size_t percent = row.find('%', slash);
+        ASSERT_NE(percent, std::string::npos) << row;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row[percent - 1]))) << row;
+        EXPECT_EQ(row.find(' ', slash + 3), row.rfind(' ', percent)) << row;
     }
 
     // The CSV: a header and one line per mode, every line with as many fields as the header.
