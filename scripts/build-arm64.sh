@@ -3,7 +3,7 @@
 # build-arm64/ (build-arm64/src/app/quoravel), with the unit test programs of the portable
 # layers (raster, scene, shading, pipeline, editor, model) that scripts/test-arm64.sh runs
 # under qemu. The target's libraries come from Debian's arm64 architecture, which it adds.
-# Exits with 2 when the cross compiler or the arm64 libraries cannot be installed.
+# Exits with 77 when the cross compiler or the arm64 libraries cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +14,7 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
 fi
 if ! install_missing g++-aarch64-linux-gnu libsimde-dev cmake libcli11-dev nlohmann-json3-dev \
     libpng-dev:arm64 libsdl2-dev:arm64 libx11-dev:arm64 libdbus-1-dev:arm64 libgtest-dev:arm64; then
-  exit 2
+  exit 77
 fi
 
 build=build-arm64

@@ -3,13 +3,13 @@
 # Emscripten into build-web/: index.html with quoravel.js and quoravel.wasm, the page that
 # scripts/serve-web.sh serves, with the sample model built in and also beside it; and
 # quoravel-node.js, the same program run by Node.js: node build-web/quoravel-node.js --headless ...
-# Exits with 2 when Emscripten cannot be installed.
+# Exits with 77 when Emscripten cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source scripts/install_missing.sh
 if ! install_missing emscripten nodejs cmake libcli11-dev nlohmann-json3-dev; then
-  exit 2
+  exit 77
 fi
 # Debian's emcc finds its JavaScript modules there when the node on the path is another one.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

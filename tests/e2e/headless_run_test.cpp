@@ -151,10 +151,9 @@ TEST_F(HeadlessProgram, EveryModeUnderEveryTextureSettingEqualsTheRoutinesRunInP
     const int iterations = static_cast<int>(keys.size()) + 1;
     std::string dumps;
     for (int i = 0; i < iterations; ++i) dumps += (i == 0 ? "" : ",") + std::to_string(i);
-    ASSERT_EQ(run({"--seed", "808", "--frames", std::to_string(iterations), "--keys", tokens,
-                   "--dump", dumps})
-                  .exit_code,
-              0);
+    const ChildProgramRun result =
+        run({"--seed", "808", "--frames", std::to_string(iterations), "--keys", tokens, "--dump", dumps});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
     const auto expected = frames_in_process(808, keys, iterations);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(iterations));
     for (int i = 0; i < iterations; ++i) {

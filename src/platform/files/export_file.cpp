@@ -185,7 +185,7 @@ void finish_move(const std::string& temp, const std::string& target, std::uint64
     if (status.st_ino == new_inode) {
         struct stat previous {};
         const bool swapped = ::lstat(target.c_str(), &previous) == 0 &&
-                             ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+                             swap_names(temp.c_str(), target.c_str()) == 0;
         // Swapped, the temporary name holds the previous file now; otherwise the new file
         // takes the name, whatever is there.
         if (!swapped) ::rename(temp.c_str(), target.c_str());
