@@ -74,20 +74,14 @@ declare -A max_len=([read_3ds]=1048576 [read_asc]=4096 [pipeline]=8192 [read_ass
 declare -A timeout=([read_3ds]=10 [read_asc]=10 [pipeline]=5 [read_assimp]=10)
 declare -A dict=([read_3ds]=tests/fuzz/3ds.dict [read_asc]=tests/fuzz/asc.dict [pipeline]="$build/pipeline.dict"
   [read_assimp]=tests/fuzz/assimp.dict)
-# assimp's own importers leak on some broken files; the harness is after crashes, reads out of
-# bounds and faces naming missing vertices, so leaks are not reported there: neither after an
-# input (libFuzzer's check) nor when the process ends (LeakSanitizer's own).
-declare -A extra=([read_assimp]=-detect_leaks=0)
-declare -A sanitizer_options=([read_assimp]=detect_leaks=0)
 
 status=0
 for harness in "${harnesses[@]}"; do
   mkdir -p "$build/crashes/$harness"
   log="$build/fuzz_$harness.log"
   echo "fuzz_$harness: $each s"
-  if ! ASAN_OPTIONS="${sanitizer_options[$harness]:-${ASAN_OPTIONS:-}}" \
-      "$build/tests/fuzz/fuzz_$harness" -max_total_time="$each" -max_len="${max_len[$harness]}" \
-      -timeout="${timeout[$harness]}" -dict="${dict[$harness]}" -print_final_stats=1 ${extra[$harness]:-} \
+  if ! "$build/tests/fuzz/fuzz_$harness" -max_total_time="$each" -max_len="${max_len[$harness]}" \
+      -timeout="${timeout[$harness]}" -dict="${dict[$harness]}" -print_final_stats=1 \
       -artifact_prefix="$build/crashes/$harness/" "$build/corpus-$harness" >"$log" 2>&1; then
     status=1
     echo "fuzz_$harness found a failure; see $log and $build/crashes/$harness/"

@@ -5,6 +5,11 @@
 #include "fuzz_harness.h"
 #include "model/assimp/assimp_formats.h"
 
+// assimp's own importers leak on some broken files; this harness is after crashes, reads out of
+// bounds and faces naming missing vertices, so LeakSanitizer is off in it: neither after an
+// input nor when the process ends does it report.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static const char* const names[] = {"fuzz.obj", "fuzz.ply", "fuzz.stl", "fuzz.off", "fuzz.gltf", "fuzz.glb", "fuzz.dae"};
