@@ -3,9 +3,9 @@
 // that fall on one destination pixel (dark detail survives a squeeze, as in BLACKONWHITE).
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/client_image.h"
+#include "scene/sse2.h"
 
 namespace {
 
@@ -31,17 +31,26 @@ bool inside_image(Rect r, int image_width, int image_height) {
 
 constexpr std::uint32_t shown_bits = 0xFFFFFF;  // the top byte is never shown
 
-// Unrolled by four so that the compiler turns each group into one vector AND even where it
-// vectorises no loops.
-void copy_shown_bits(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
-    int x = 0;
+void copy_shown_bits_per_pixel(const std::uint32_t* from, std::uint32_t* to, int count) {
+    for (int x = 0; x < count; ++x) to[x] = from[x] & shown_bits;
+}
+
+// The same copy, four pixels at a time, with stores that bypass the cache: the client image is
+// written once a frame and next read by the window system (on X11 another process), so the
+// stores neither read its lines in first nor push the frame's own buffers out of the cache.
+// The caller ends a run of these copies with an _mm_sfence, so that every pixel is in memory
+// before the image is shown.
+void stream_shown_bits(const std::uint32_t* from, std::uint32_t* to, int count) {
+    // Up to the first pixel on a 16-byte boundary, one pixel at a time.
+    const int misaligned = static_cast<int>(reinterpret_cast<std::uintptr_t>(to) / sizeof(*to) % 4);
+    int x = std::min(count, (4 - misaligned) % 4);
+    copy_shown_bits_per_pixel(from, to, x);
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(shown_bits));
     for (; x + 4 <= count; x += 4) {
-        to[x] = from[x] & shown_bits;
-        to[x + 1] = from[x + 1] & shown_bits;
-        to[x + 2] = from[x + 2] & shown_bits;
-        to[x + 3] = from[x + 3] & shown_bits;
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + x), _mm_and_si128(four, mask));
     }
-    for (; x < count; ++x) to[x] = from[x] & shown_bits;
+    copy_shown_bits_per_pixel(from + x, to + x, count - x);
 }
 
 }  // namespace
@@ -78,27 +87,21 @@ void ClientImage::set_column_spans(Clip clip, int source_width, Rect destination
     }
 }
 
-// Every destination row takes one source row, so a row repeated by the enlargement is the row
-// above once more; each destination pixel ANDs at most two source columns, the first and the
-// last of its span (the same one when the span has one).
+// Every destination row takes one source row (a row repeated by the enlargement is read from
+// the source again, not from the row just streamed out); each destination pixel ANDs at most
+// two source columns, the first and the last of its span (the same one when the span has one).
 void ClientImage::stretch_row_wise(const std::uint32_t* pixels, int image_width, Rect source,
                                    Rect destination, Clip clip) {
     const bool columns_one_to_one = source.width == destination.width;
     if (!columns_one_to_one) set_column_spans(clip, source.width, destination);
     const int width = clip.x1 - clip.x0;
-    int previous_row = -1;
     for (int y = clip.y0; y < clip.y1; ++y) {
         const int row_index =
             source.y + source_span(y - destination.y, source.height, destination.height).first;
         std::uint32_t* out = pixels_ + y * client_width;
-        if (row_index == previous_row) {
-            std::memcpy(out + clip.x0, out - client_width + clip.x0, width * sizeof(*out));
-            continue;
-        }
-        previous_row = row_index;
         const std::uint32_t* row = pixels + row_index * image_width + source.x;
         if (columns_one_to_one) {
-            copy_shown_bits(row + (clip.x0 - destination.x), out + clip.x0, width);
+            stream_shown_bits(row + (clip.x0 - destination.x), out + clip.x0, width);
             continue;
         }
         for (int x = clip.x0; x < clip.x1; ++x) {
@@ -106,6 +109,7 @@ void ClientImage::stretch_row_wise(const std::uint32_t* pixels, int image_width,
             out[x] = row[columns.first] & row[columns.first + columns.count - 1] & shown_bits;
         }
     }
+    if (columns_one_to_one) _mm_sfence();
 }
 
 void ClientImage::stretch_image_per_pixel(const std::uint32_t* pixels, int image_width,
