@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <span>
 
 #include "platform/file_dialog/model_file_dialog.h"
 #include "platform/sdl/message_queue.h"
 #include "platform/sdl/sdl_event_translation.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/x11_shared_image.h"
 
 namespace {
 
@@ -79,12 +81,28 @@ void leave_out_unreachable_wayland() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
-void watch_x11_window(SDL_Window* window) {
+// The client image's pixels are 0x00RRGGBB, rows without gaps: where the surface's are the
+// same, the frame is drawn straight into them.
+bool holds_client_pixels(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&surface) &&
+           surface.pitch == client_width * static_cast<int>(sizeof(std::uint32_t));
+}
+
+struct X11Window {
+    Display* display;
+    ::Window window;
+};
+
+std::optional<X11Window> x11_window_of(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    watched_display = info.info.x11.display;
-    watched_window = info.info.x11.window;
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+void watch_x11_window(X11Window x11) {
+    watched_display = x11.display;
+    watched_window = x11.window;
     watched_window_gone = false;
     earlier_error_handler = XSetErrorHandler(on_x_error);
     XSetIOErrorHandler(on_x_connection_lost);
@@ -99,8 +117,8 @@ SdlPlatformOpening open_sdl_platform() {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // The frame is drawn by the program already, so the window surface (a shared-memory image
-    // of the window on X11) only shows it. Without this hint SDL puts that surface on a
+    // The frame is drawn by the program already, so where no shared image of the X window
+    // serves, SDL's window surface only shows it. Without this hint SDL puts that surface on a
     // texture of an OpenGL driver, which loads the driver and its rendering threads for a
     // copy, and whose swap is not safe on a window that another client has just destroyed.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -120,32 +138,31 @@ SdlPlatformOpening open_sdl_platform() {
     // Not resizable, so the window manager offers no sizing border and no maximise.
     p->window_ = SDL_CreateWindow(window_title, 0, 0, client_width, client_height,
                                   SDL_WINDOW_SHOWN);
-    if (p->window_ != nullptr) p->surface_ = SDL_GetWindowSurface(p->window_);
-    if (p->surface_ == nullptr) {
-        return {nullptr, std::string("cannot create the window: ") + SDL_GetError()};
-    }
+    if (p->window_ == nullptr) return {nullptr, std::string("cannot create the window: ") + SDL_GetError()};
     set_window_icon(p->window_);
-    watch_x11_window(p->window_);
-    p->keep_image_in_surface();
+    const std::optional<X11Window> x11 = x11_window_of(p->window_);
+    if (x11) p->shared_image_ = X11SharedImage::open(x11->display, x11->window);
+    if (p->shared_image_) {
+        p->keep_image_in(p->shared_image_->pixels());
+    } else {
+        p->surface_ = SDL_GetWindowSurface(p->window_);
+        if (p->surface_ == nullptr) return {nullptr, std::string("cannot create the window: ") + SDL_GetError()};
+        if (holds_client_pixels(*p->surface_)) p->keep_image_in(static_cast<std::uint32_t*>(p->surface_->pixels));
+    }
+    if (x11) watch_x11_window(*x11);
     p->present();
     return {std::move(p), ""};
 }
 
-void SdlPlatform::keep_image_in_surface() {
-    // The client image's pixels are 0x00RRGGBB, rows without gaps: where the surface's are the
-    // same, the frame is drawn straight into them.
-    if (surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface_) ||
-        surface_->pitch != client_width * static_cast<int>(sizeof(std::uint32_t))) {
-        return;
-    }
-    auto* pixels = static_cast<std::uint32_t*>(surface_->pixels);
+void SdlPlatform::keep_image_in(std::uint32_t* pixels) {
     const std::span<const std::uint32_t> image = client_image().pixels();
     std::copy(image.begin(), image.end(), pixels);
     backend_client_image().move_to(pixels);
-    image_in_surface_ = true;
+    image_kept_elsewhere_ = true;
 }
 
 SdlPlatform::~SdlPlatform() {
+    shared_image_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     // The errors of destroying a window that is already gone arrive while on_x_error still
     // handles them, not after SDL has put back its own handler.
@@ -155,12 +172,20 @@ SdlPlatform::~SdlPlatform() {
     watched_window = 0;
 }
 
+void SdlPlatform::before_drawing() {
+    if (shared_image_) shared_image_->wait_until_read();
+}
+
 void SdlPlatform::present() {
+    if (shared_image_) {
+        shared_image_->put();
+        return;
+    }
     // SDL lets the surface go only when the window's size changes, which for this fixed-size
     // window only another client can force; its pixels stay allocated until the next
     // SDL_GetWindowSurface, which is never called again, so the image keeps drawing into live
     // memory and only the picture on screen stops changing.
-    if (!image_in_surface_) {
+    if (!image_kept_elsewhere_) {
         SDL_ConvertPixels(client_width, client_height, SDL_PIXELFORMAT_RGB888, client_image().pixels().data(),
                           client_width * static_cast<int>(sizeof(std::uint32_t)), surface_->format->format,
                           surface_->pixels, surface_->pitch);

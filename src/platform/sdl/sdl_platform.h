@@ -1,9 +1,11 @@
 // The platform on a native window through SDL2: a window titled "Quoravel SSE2" with a fixed
-// 900 x 630 client area at screen position (0, 0), shown through SDL's window surface with no
-// GPU interface in between. Where the surface's pixels have the client image's format, the image
-// lives in them, so the frame's copies land where present() shows them from; otherwise present()
-// converts the image into them. Nothing waits for the display's refresh, so only the frame's own
-// cost and its 2 ms sleep bound the frame rate.
+// 900 x 630 client area at screen position (0, 0), shown with no GPU interface in between. On
+// X11 the client image lives in a shared-memory image of the window, which present() hands to
+// the server without waiting for it; the next drawing waits, if the server is still reading.
+// Elsewhere SDL's window surface shows it: where the surface's pixels have the client image's
+// format, the image lives in them; otherwise present() converts the image into them. Nothing
+// waits for the display's refresh, so only the frame's own cost and its 2 ms sleep bound the
+// frame rate.
 //
 //   auto opened = open_sdl_platform();
 //   if (!opened.platform) { report opened.error }
@@ -19,6 +21,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+class X11SharedImage;
 struct SdlPlatformOpening;
 
 class SdlPlatform final : public ClientAreaPlatform {
@@ -46,12 +49,14 @@ private:
     SdlPlatform() = default;
     // Moves the waiting window-system events the program handles into the queue.
     void take_events();
-    // Moves the client image into the surface's pixels when they have its format.
-    void keep_image_in_surface();
+    // Moves the client image into the pixels that the window is shown from.
+    void keep_image_in(std::uint32_t* pixels);
+    void before_drawing() override;
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // the window's own, freed with the window
-    bool image_in_surface_ = false;
+    std::unique_ptr<X11SharedImage> shared_image_;  // null where SDL's window surface serves
+    SDL_Surface* surface_ = nullptr;                 // the window's own, freed with the window
+    bool image_kept_elsewhere_ = false;
     std::deque<Message> queue_;
     std::optional<int> pending_quit_;
     bool told_window_gone_ = false;  // the destroy message for a window destroyed from outside

@@ -10,6 +10,13 @@
 #include "platform/file_dialog/run_program.h"
 #include "platform/sdl/sdl_platform.h"
 
+// After the platform's headers: Xlib defines Status as a macro.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <random>
+#include <vector>
+
 namespace {
 
 // Holds one reference to the video system for the whole test program. The X11 and D-Bus client
@@ -180,6 +187,48 @@ TEST_F(SdlWindow, ClientImageKeepsWhatEarlierFramesDrewAcrossPresents) {
     EXPECT_EQ(platform_->client_image().pixel(899, 229), 0x336699u);
     EXPECT_EQ(platform_->client_image().pixel(499, 629), 0x000000u);
     EXPECT_EQ(platform_->client_pixels()[0], 0xC8C8C8u);
+}
+
+// The client area as the X server shows it, 0x00RRGGBB row by row; empty if it cannot be read.
+std::vector<std::uint32_t> shown_pixels(Display* display, ::Window window) {
+    XImage* image = XGetImage(display, window, 0, 0, client_width, client_height, AllPlanes, ZPixmap);
+    if (image == nullptr) return {};
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < client_height; ++y) {
+        for (int x = 0; x < client_width; ++x) {
+            pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+        }
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+TEST_F(SdlWindow, TheServerShowsEveryPixelOfTheLastPresentedImage) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const auto window = static_cast<::Window>(std::stoul(window_id_));
+    std::mt19937 random(11);
+    std::vector<std::uint32_t> view(900 * 600);
+    // Each picture is drawn right after the one before was handed over, while the server may
+    // still be reading that one.
+    for (int picture = 0; picture < 3; ++picture) {
+        for (std::uint32_t& p : view) p = static_cast<std::uint32_t>(random());
+        platform_->stretch_image(view.data(), 900, 600, {0, 0, 900, 600}, {0, 30, 900, 630});
+        platform_->fill_rect({0, 0, 900, 30}, 0x102030 * static_cast<std::uint32_t>(picture));
+        platform_->text_out(10, 10, "Gouraud Shading");
+        platform_->present();
+    }
+    const std::vector<std::uint32_t> presented(platform_->client_pixels().begin(),
+                                               platform_->client_pixels().end());
+    std::vector<std::uint32_t> shown;
+    for (int attempt = 0; attempt < 200 && shown != presented; ++attempt) {
+        platform_->peek_message();
+        SDL_Delay(10);
+        shown = shown_pixels(display, window);
+    }
+    XCloseDisplay(display);
+    ASSERT_EQ(shown.size(), presented.size());
+    EXPECT_TRUE(shown == presented);
 }
 
 }  // namespace
