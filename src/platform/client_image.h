@@ -1,7 +1,7 @@
 // The window's client area as an image in memory: 900 x 630 pixels 0x00RRGGBB, row by row from
-// the top. Both backends draw into it; the native one keeps it in the pixels of the window
-// surface where their format allows, the headless one in memory of its own, read back by tests
-// and image dumps. It persists between frames, so whatever a frame does not draw keeps the
+// the top. Both backends draw into it; the native one keeps it in the memory the window is shown
+// from where its format allows (on X11 an image shared with the server), the headless one in
+// memory of its own, read back by tests and image dumps. It persists between frames, so whatever a frame does not draw keeps the
 // pixels of earlier frames.
 #pragma once
 
