@@ -61,6 +61,7 @@ std::unique_ptr<X11SharedImage> X11SharedImage::open(Display* display, ::Window 
     if (!shared->attached_) return nullptr;
 
     shared->gc_ = XCreateGC(display, window, 0, nullptr);
+    shared->completion_type_ = XShmGetEventBase(display) + ShmCompletion;
     return shared;
 }
 
@@ -85,12 +86,20 @@ void X11SharedImage::put() {
     XFlush(display_);
 }
 
+bool X11SharedImage::server_answered_put() const {
+    return static_cast<long>(LastKnownRequestProcessed(display_) - put_request_) >= 0;
+}
+
 void X11SharedImage::wait_until_read() {
     if (!put_unread_) return;
     put_unread_ = false;
-    // What the server has sent since (the put's completion, or its error on a window destroyed
-    // from outside) moves the last request it has answered on; reading it takes no round trip.
-    XEventsQueued(display_, QueuedAfterReading);
-    if (static_cast<long>(LastKnownRequestProcessed(display_) - put_request_) >= 0) return;
-    XSync(display_, False);
+    // Whatever the server sent after the put (its completion, or its error on a window destroyed
+    // from outside) moves the last request it has answered on. SDL's event loop has usually
+    // read the completion already; otherwise it is read here, as far as it has arrived,
+    // without a round trip.
+    if (!server_answered_put()) {
+        XEvent completion;
+        XCheckTypedWindowEvent(display_, window_, completion_type_, &completion);
+    }
+    if (!server_answered_put()) XSync(display_, False);
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     X11SharedImage(Display* display, ::Window window) : display_(display), window_(window) {}
+    bool server_answered_put() const;
 
     Display* display_;
     ::Window window_;
@@ -41,6 +42,7 @@ private:
     XImage* image_ = nullptr;
     GC gc_ = nullptr;
     bool attached_ = false;
+    int completion_type_ = 0;  // the event type of a finished put
     unsigned long put_request_ = 0;  // the sequence number of the last put
     bool put_unread_ = false;        // the server may still be reading the last put
 };
