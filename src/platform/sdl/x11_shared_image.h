@@ -42,7 +42,7 @@ private:
     XImage* image_ = nullptr;
     GC gc_ = nullptr;
     bool attached_ = false;
-    int completion_type_ = 0;  // the event type of a finished put
+    int completion_type_ = 0;        // the event type of a finished put
     unsigned long put_request_ = 0;  // the sequence number of the last put
     bool put_unread_ = false;        // the server may still be reading the last put
 };
