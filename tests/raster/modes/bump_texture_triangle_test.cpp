@@ -159,13 +159,7 @@ TEST(BumpTextureTriangle, SharedCoordinatesDrawWhatSevenValuesDraw) {
         draw_triangle(seven_values, seven_value_corner(c[0]), seven_value_corner(c[1]),
                       seven_value_corner(c[2]), apart.colors(), apart.depths());
     }
-    for (int y = 0; y < view_height; ++y) {
-        for (int x = 0; x < view_width; ++x) {
-            ASSERT_EQ(shared.color(x, y), apart.color(x, y)) << x << ", " << y;
-            ASSERT_EQ(shared.depth(x, y), apart.depth(x, y)) << x << ", " << y;
-        }
-    }
-    EXPECT_TRUE(shared.guards_intact());
+    EXPECT_TRUE(shared == apart);
 }
 
 TEST(BumpTextureSpan, CoversExactlyTheFlatSpansPixels) {
