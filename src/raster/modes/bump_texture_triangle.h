@@ -40,7 +40,7 @@ struct BumpTextureMaps {
     // A lane off the light map has the light 0, and 0 times any texel byte is 0.
     [[gnu::always_inline]] __m128i pixels_at(__m128i hu, __m128i hv, __m128i nu, __m128i nv,
                                              __m128i tu, __m128i tv) const {
-        return multiply_bytes(bumped_lights(height_map, light_map, hu, hv, nu, nv),
+        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, hu, hv, nu, nv),
                               gather_texels(texture, texel_indices(tu, tv)));
     }
 };

@@ -55,6 +55,41 @@ inline std::optional<std::uint32_t> bumped_light(const std::uint8_t* height_map,
     return light_map[row * map_size + column];
 }
 
+// The bump lookup of four pixels at once, lane by lane bumped_light: a lane whose moved position
+// leaves the light map is 0 and reads light cell 0 in its place, whose value it drops. The
+// cells are formed in lanes and then taken one by one: each lane's four neighbours are a
+// 32-bit addition and a mask from its cell, and its two slopes are formed before they go into
+// lanes, two vectors to assemble instead of four.
+[[gnu::always_inline]] inline __m128i bumped_lights_of_lanes(const std::uint8_t* height_map,
+                                                            const std::uint32_t* light_map,
+                                                            __m128i tu, __m128i tv, __m128i nu,
+                                                            __m128i nv) {
+    static_assert(map_size == 1 << 9);
+    alignas(16) std::uint32_t cells[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(cells),
+                    _mm_add_epi32(_mm_slli_epi32(integer_parts(tv), 9), integer_parts(tu)));
+    const auto height = [&](int k, std::int32_t offset) __attribute__((always_inline)) {
+        return std::int32_t{height_map[(cells[k] + static_cast<std::uint32_t>(offset)) & map_index_mask]};
+    };
+    const auto across = [&](int k) __attribute__((always_inline)) {
+        return height(k, -1) - height(k, 1);
+    };
+    const auto down = [&](int k) __attribute__((always_inline)) {
+        return height(k, -map_size) - height(k, map_size);
+    };
+    const __m128i column = _mm_add_epi32(_mm_srli_epi32(nv, fixed_shift),
+                                         four_lanes(across(0), across(1), across(2), across(3)));
+    const __m128i row = _mm_add_epi32(_mm_srli_epi32(nu, fixed_shift),
+                                      four_lanes(down(0), down(1), down(2), down(3)));
+    // 0 <= column, row < 512 exactly when no bit above the lowest nine is set in either.
+    const __m128i inside = _mm_cmpeq_epi32(
+        _mm_and_si128(_mm_or_si128(column, row), _mm_set1_epi32(~(map_size - 1))),
+        _mm_setzero_si128());
+    const __m128i light_cells =
+        _mm_and_si128(_mm_add_epi32(_mm_slli_epi32(row, 9), column), inside);
+    return _mm_and_si128(gather_texels(light_map, light_cells), inside);
+}
+
 // Depth and the coordinates tu, tv, nu, nv, four pixels at a time. A pixel is the light the
 // bump lookup finds, copied as it is, or black (0) where the lookup leaves the light map; its
 // depth is written either way.
@@ -72,7 +107,7 @@ struct BumpMapping {
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
-        return bumped_lights(height_map, light_map, tu, tv, nu, nv);
+        return bumped_lights_of_lanes(height_map, light_map, tu, tv, nu, nv);
     }
 };
 
