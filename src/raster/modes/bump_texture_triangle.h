@@ -40,8 +40,19 @@ struct BumpTextureMaps {
     // A lane off the light map has the light 0, and 0 times any texel byte is 0.
     [[gnu::always_inline]] __m128i pixels_at(__m128i hu, __m128i hv, __m128i nu, __m128i nv,
                                              __m128i tu, __m128i tv) const {
-        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, hu, hv, nu, nv),
+        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, lane_cells(hu, hv), nu, nv),
                               gather_texels(texture, texel_indices(tu, tv)));
+    }
+    // The same where the texture coordinate is the height-map coordinate: the texels are read
+    // at the bump lookup's own cells, wrapped into the map.
+    [[gnu::always_inline]] __m128i pixels_at(__m128i tu, __m128i tv, __m128i nu,
+                                             __m128i nv) const {
+        const LaneCells cells = lane_cells(tu, tv);
+        const auto texel = [&](int k) __attribute__((always_inline)) {
+            return static_cast<std::int32_t>(texture[cells.at[k] & map_index_mask]);
+        };
+        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, cells, nu, nv),
+                              four_lanes(texel(0), texel(1), texel(2), texel(3)));
     }
 };
 
@@ -79,7 +90,7 @@ struct SharedCoordinateBumpTextureMapping : BumpTextureMaps {
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
-        return pixels_at(tu, tv, nu, nv, tu, tv);
+        return pixels_at(tu, tv, nu, nv);
     }
 };
 

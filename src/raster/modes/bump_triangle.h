@@ -55,21 +55,32 @@ inline std::optional<std::uint32_t> bumped_light(const std::uint8_t* height_map,
     return light_map[row * map_size + column];
 }
 
-// The bump lookup of four pixels at once, lane by lane bumped_light: a lane whose moved position
-// leaves the light map is 0 and reads light cell 0 in its place, whose value it drops. The
-// cells are formed in lanes and then taken one by one: each lane's four neighbours are a
-// 32-bit addition and a mask from its cell, and its two slopes are formed before they go into
-// lanes, two vectors to assemble instead of four.
+// The cells floor(tv) x 512 + floor(tu) of four lanes (32-bit wrap-around, not yet wrapped
+// into the map), formed in lanes and kept one by one for the reads around them.
+struct LaneCells {
+    alignas(16) std::uint32_t at[4];
+};
+
+[[gnu::always_inline]] inline LaneCells lane_cells(__m128i tu, __m128i tv) {
+    static_assert(map_size == 1 << 9);
+    LaneCells cells;
+    _mm_store_si128(reinterpret_cast<__m128i*>(cells.at),
+                    _mm_add_epi32(_mm_slli_epi32(integer_parts(tv), 9), integer_parts(tu)));
+    return cells;
+}
+
+// The bump lookup of four pixels at once, lane by lane bumped_light at the cells of (tu, tv): a
+// lane whose moved position leaves the light map is 0 and reads light cell 0 in its place,
+// whose value it drops. Each lane's four neighbours are a 32-bit addition and a mask from its
+// cell, and its two slopes are formed before they go into lanes: two vectors to assemble
+// instead of four.
 [[gnu::always_inline]] inline __m128i bumped_lights_of_lanes(const std::uint8_t* height_map,
                                                             const std::uint32_t* light_map,
-                                                            __m128i tu, __m128i tv, __m128i nu,
+                                                            const LaneCells& cells, __m128i nu,
                                                             __m128i nv) {
-    static_assert(map_size == 1 << 9);
-    alignas(16) std::uint32_t cells[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(cells),
-                    _mm_add_epi32(_mm_slli_epi32(integer_parts(tv), 9), integer_parts(tu)));
     const auto height = [&](int k, std::int32_t offset) __attribute__((always_inline)) {
-        return std::int32_t{height_map[(cells[k] + static_cast<std::uint32_t>(offset)) & map_index_mask]};
+        return std::int32_t{
+            height_map[(cells.at[k] + static_cast<std::uint32_t>(offset)) & map_index_mask]};
     };
     const auto across = [&](int k) __attribute__((always_inline)) {
         return height(k, -1) - height(k, 1);
@@ -107,7 +118,7 @@ struct BumpMapping {
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
-        return bumped_lights_of_lanes(height_map, light_map, tu, tv, nu, nv);
+        return bumped_lights_of_lanes(height_map, light_map, lane_cells(tu, tv), nu, nv);
     }
 };
 
