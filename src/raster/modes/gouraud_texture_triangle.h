@@ -58,7 +58,7 @@ struct GouraudTexturingPlain : GouraudTexturing {
 // channel, and the sums of the walk and the span on the whole word: that is exact as long as no
 // field leaves 0 to 65,535, and none does, since every slope and step truncates toward zero and
 // keeps an edge and a span between the values of their ends (at most 255 x 256). The shades of
-// a pixel are then one shift and one mask, ready for the 16-bit multiply.
+// a pixel are then one 16-bit shift of the word, ready for the 16-bit multiply.
 struct PackedLight {
     struct Corner {
         std::uint16_t blue;
@@ -116,10 +116,10 @@ struct PackedLight {
         return at_pixel(lanes[0], step, k);
     }
 
-    // The integer parts of the three channels in 16-bit lanes 0 to 2, lane 3 and up 0.
+    // The integer parts of the three channels in 16-bit lanes 0 to 2, lane 3 and up 0: each
+    // field is one 16-bit lane of the word, and the fields above them are 0.
     static __m128i shade_words(Pixel light) {
-        constexpr std::uint64_t low_bytes = 0x000000FF00FF00FFu;
-        return _mm_set_epi64x(0, static_cast<std::int64_t>(light >> fixed_shift & low_bytes));
+        return _mm_srli_epi16(_mm_set_epi64x(0, static_cast<std::int64_t>(light)), fixed_shift);
     }
 };
 
