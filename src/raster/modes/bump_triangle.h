@@ -37,6 +37,13 @@ constexpr std::int32_t unsigned_integer_part(std::int32_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) >> fixed_shift);
 }
 
+// The height-map index offset cells from cell, wrapped into the map on the flat index: the left
+// neighbour (offset -1) of column 0 is the last cell of the row above, and the row above
+// row 0 (offset -512) is row 511.
+constexpr std::uint32_t wrapped_neighbour(std::uint32_t cell, std::int32_t offset) {
+    return (cell + static_cast<std::uint32_t>(offset)) & map_index_mask;
+}
+
 // The light a bumped pixel shows. The slope of height_map around cell (tu, tv), left minus
 // right and upper minus lower, moves the normal map position; nu selects the light map's row
 // and nv its column, the transpose of environment mapping. Nothing where the moved position
@@ -48,9 +55,11 @@ inline std::optional<std::uint32_t> bumped_light(const std::uint8_t* height_map,
     // Not folded into the row: a tu of 512 is column 0 of the next row. Only the neighbours
     // are read, each wrapped into the map.
     const std::int32_t i = wrap_add(wrap_mul(fixed_floor(tv), map_size), fixed_floor(tu));
-    const auto [left, right, above, below] = neighbour_indices(i);
-    const std::int32_t column = unsigned_integer_part(nv) + height_map[left] - height_map[right];
-    const std::int32_t row = unsigned_integer_part(nu) + height_map[above] - height_map[below];
+    const auto height = [&](std::int32_t offset) {
+        return std::int32_t{height_map[wrapped_neighbour(static_cast<std::uint32_t>(i), offset)]};
+    };
+    const std::int32_t column = unsigned_integer_part(nv) + height(-1) - height(1);
+    const std::int32_t row = unsigned_integer_part(nu) + height(-map_size) - height(map_size);
     if (column < 0 || column >= map_size || row < 0 || row >= map_size) return std::nullopt;
     return light_map[row * map_size + column];
 }
@@ -79,8 +88,7 @@ struct LaneCells {
                                                             const LaneCells& cells, __m128i nu,
                                                             __m128i nv) {
     const auto height = [&](int k, std::int32_t offset) __attribute__((always_inline)) {
-        return std::int32_t{
-            height_map[(cells.at[k] + static_cast<std::uint32_t>(offset)) & map_index_mask]};
+        return std::int32_t{height_map[wrapped_neighbour(cells.at[k], offset)]};
     };
     const auto across = [&](int k) __attribute__((always_inline)) {
         return height(k, -1) - height(k, 1);
