@@ -23,32 +23,74 @@ struct BumpTextureCorner {
     TexCoord texture;  // 0 to 512: u the column, v the row of the texture
 };
 
+// The maps of bump and texture mapping and its pixel rule, for one pixel or four lanes: where the
+// bump lookup at (hu, hv) leaves the light map the pixel is black (0), whatever the texel;
+// otherwise every byte of the pixel is (light byte x texel byte) >> 8.
+struct BumpTextureMaps {
+    const std::uint8_t* height_map;
+    const std::uint32_t* light_map;
+    const std::uint32_t* texture;
+
+    std::uint32_t pixel_at(std::int32_t hu, std::int32_t hv, std::int32_t nu, std::int32_t nv,
+                           std::int32_t tu, std::int32_t tv) const {
+        const std::optional<std::uint32_t> light =
+            bumped_light(height_map, light_map, hu, hv, nu, nv);
+        return light ? multiply_pixel_bytes(*light, texture[texel_index(tu, tv)]) : 0;
+    }
+    // A lane off the light map has the light 0, and 0 times any texel byte is 0.
+    [[gnu::always_inline]] __m128i pixels_at(__m128i hu, __m128i hv, __m128i nu, __m128i nv,
+                                             __m128i tu, __m128i tv) const {
+        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, lane_cells(hu, hv), nu, nv),
+                              gather_texels(texture, texel_indices(tu, tv)));
+    }
+    // The same where the texture coordinate is the height-map coordinate: the texels are read
+    // at the bump lookup's own cells, wrapped into the map.
+    [[gnu::always_inline]] __m128i pixels_at(__m128i tu, __m128i tv, __m128i nu,
+                                             __m128i nv) const {
+        const LaneCells cells = lane_cells(tu, tv);
+        const auto texel = [&](int k) __attribute__((always_inline)) {
+            return static_cast<std::int32_t>(texture[cells.at[k] & map_index_mask]);
+        };
+        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, cells, nu, nv),
+                              four_lanes(texel(0), texel(1), texel(2), texel(3)));
+    }
+};
+
 // x, depth and the coordinates hu, hv, nu, nv, tu, tv, all with single-precision slopes and
-// rounded steps, four pixels at a time. Where the bump lookup at (hu, hv) leaves the light map
-// the pixel is black (0), whatever the texel; otherwise every byte of the pixel is
-// (light byte x texel byte) >> 8. The depth is written for a black pixel too.
-struct BumpTextureMapping {
+// rounded steps, four pixels at a time. The depth is written for a black pixel too.
+struct BumpTextureMapping : BumpTextureMaps {
     using X = RoundedScreenValue;
     using Attributes = AttributeSet<RoundedScreenValue, RoundedMapCoordinate, RoundedMapCoordinate,
                                     RoundedMapCoordinate, RoundedMapCoordinate,
                                     RoundedMapCoordinate, RoundedMapCoordinate>;
     using SpanLoop = FourPixelGroups;
 
-    const std::uint8_t* height_map;
-    const std::uint32_t* light_map;
-    const std::uint32_t* texture;
-
     std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, hu, hv, nu, nv, tu, tv] = v;
-        const std::optional<std::uint32_t> light =
-            bumped_light(height_map, light_map, hu, hv, nu, nv);
-        return light ? multiply_pixel_bytes(*light, texture[texel_index(tu, tv)]) : 0;
+        return pixel_at(hu, hv, nu, nv, tu, tv);
     }
-    // A lane off the light map has the light 0, and 0 times any texel byte is 0.
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, hu, hv, nu, nv, tu, tv] = lanes;
-        return multiply_bytes(bumped_lights(height_map, light_map, hu, hv, nu, nv),
-                              gather_texels(texture, texel_indices(tu, tv)));
+        return pixels_at(hu, hv, nu, nv, tu, tv);
+    }
+};
+
+// The triangles whose height-map and texture coordinates agree at every corner, as the face
+// dispatch hands them over: the two pairs would take the same steps from the same values, so
+// one pair (tu, tv) serves both and the triangle interpolates five values instead of seven.
+struct SharedCoordinateBumpTextureMapping : BumpTextureMaps {
+    using X = RoundedScreenValue;
+    using Attributes = AttributeSet<RoundedScreenValue, RoundedMapCoordinate, RoundedMapCoordinate,
+                                    RoundedMapCoordinate, RoundedMapCoordinate>;
+    using SpanLoop = FourPixelGroups;
+
+    std::uint32_t pixel(const Attributes::Pixel& v) const {
+        const auto& [z, tu, tv, nu, nv] = v;
+        return pixel_at(tu, tv, nu, nv, tu, tv);
+    }
+    [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
+        const auto& [z, tu, tv, nu, nv] = lanes;
+        return pixels_at(tu, tv, nu, nv);
     }
 };
 

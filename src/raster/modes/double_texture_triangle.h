@@ -11,9 +11,15 @@
 #include "raster/scan/texel_index.h"
 #include "raster/scan/triangle_walk.h"
 
-// Each of the four bytes (a byte x b byte) >> 8, so 255 x 255 gives 254.
+// Each of the four bytes (a byte x b byte) >> 8, so 255 x 255 gives 254: the arithmetic of
+// multiply_bytes on the low half alone, where one pixel pair lies.
 inline std::uint32_t multiply_pixel_bytes(std::uint32_t a, std::uint32_t b) {
-    return static_cast<std::uint32_t>(first_lane(multiply_bytes(same_lanes(a), same_lanes(b))));
+    const auto words = [](std::uint32_t pixel) {
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<std::int32_t>(pixel)),
+                                 _mm_setzero_si128());
+    };
+    const __m128i products = _mm_srli_epi16(_mm_mullo_epi16(words(a), words(b)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(products, products)));
 }
 
 // Depth and the coordinates tu, tv, nu, nv, four pixels at a time. Texel and light value are

@@ -22,6 +22,15 @@ TEST(NeighbourIndices, WrapOnTheFlatIndex) {
     EXPECT_EQ(neighbour_indices(511), (std::array<std::int32_t, 4>{510, 512, 262143, 1023}));
     // The last cell: right is byte 0, below is row 0 column 511.
     EXPECT_EQ(neighbour_indices(262143), (std::array<std::int32_t, 4>{262142, 0, 261631, 511}));
+    // The rasterizers' neighbour of one cell at a time gives the same four.
+    for (const std::uint32_t cell : {0u, 511u, 262143u}) {
+        const auto four = neighbour_indices(static_cast<std::int32_t>(cell));
+        const std::int32_t offsets[] = {-1, 1, -512, 512};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(wrapped_neighbour(cell, offsets[k]), static_cast<std::uint32_t>(four[k]))
+                << "cell " << cell << ", offset " << offsets[k];
+        }
+    }
 }
 
 // A lookup at whole coordinates, the height map level but for the given bytes; the light map

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "height_maps.h"
+#include "map_triangle_modes.h"
 #include "raster/modes/flat_triangle.h"
 #include "raster/scan/triangle_test_view.h"
 #include "span_kind.h"
@@ -132,6 +133,33 @@ TEST(BumpTextureTriangle, TheBumpFollowsTheHeightCoordinateAndTheTexelTheTexture
     View textured{depth_clear_fixed};
     draw(c, heights, full_light, positions, textured);
     EXPECT_EQ(only_colour(textured), 0xBF001106u);  // texel (7, 9) times 255 >> 8
+}
+
+TEST(BumpTextureTriangle, SharedCoordinatesDrawWhatSevenValuesDraw) {
+    // Where the height-map and texture coordinates agree at every corner, the rasterizer
+    // interpolates one pair for both; drawn over each other, the same triangles with both pairs
+    // interpolated apart leave every colour and depth cell the same.
+    const TriangleMaps& maps = random_triangle_maps();
+    const BumpTextureMapping seven_values{maps.height.data(), maps.light.data(),
+                                          maps.texture.data()};
+    const auto seven_value_corner = [](const BumpTextureCorner& c) {
+        return TriangleCorner<BumpTextureMapping>{
+            c.p,
+            {c.z, unsigned_coordinate(c.height.u), unsigned_coordinate(c.height.v),
+             unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v),
+             unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v)}};
+    };
+    std::mt19937 rng(88);
+    View shared{depth_clear_fixed};
+    View apart{depth_clear_fixed};
+    for (int run = 0; run < 400; ++run) {
+        MapCorners c = random_map_corners(rng);
+        for (BumpTextureCorner& corner : c) corner.height = corner.texture;
+        draw_bump_texture(c, maps, shared);
+        draw_triangle(seven_values, seven_value_corner(c[0]), seven_value_corner(c[1]),
+                      seven_value_corner(c[2]), apart.colors(), apart.depths());
+    }
+    EXPECT_TRUE(shared == apart);
 }
 
 TEST(BumpTextureSpan, CoversExactlyTheFlatSpansPixels) {

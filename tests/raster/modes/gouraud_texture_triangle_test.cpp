@@ -152,4 +152,29 @@ TEST(GouraudTextureTriangle, EveryCornerOrderDrawsTheSameImage) {
     }
 }
 
+TEST(GouraudTextureTriangle, PackedLightDrawsWhatChannelsApartDraw) {
+    // Light corners within 0 to 255 take the packed light; drawn over each other, the same
+    // triangles with the channels interpolated apart leave every colour and depth cell the same.
+    const std::vector<std::uint32_t> texture = position_map();
+    const auto apart_corner = [](const GouraudTextureCorner& c) {
+        return TriangleCorner<GouraudTexturing>{
+            c.lit.p, {c.lit.z, c.lit.blue, c.lit.green, c.lit.red, c.tex.u, c.tex.v}};
+    };
+    std::mt19937 rng(66);
+    std::uniform_int_distribution<int> light(0, 255);
+    GuardedView<std::int32_t> packed{depth_clear_fixed};
+    GuardedView<std::int32_t> apart{depth_clear_fixed};
+    for (int run = 0; run < 400; ++run) {
+        Corners c = random_corners(rng);
+        for (GouraudTextureCorner& corner : c) {
+            corner.lit.blue = static_cast<std::uint16_t>(light(rng));
+            if (run % 4 == 0) corner.lit.red = 255;
+        }
+        draw(c, texture, packed);
+        draw_triangle(GouraudTexturing{texture.data()}, apart_corner(c[0]), apart_corner(c[1]),
+                      apart_corner(c[2]), apart.colors(), apart.depths());
+    }
+    EXPECT_TRUE(packed == apart);
+}
+
 }  // namespace
