@@ -24,15 +24,24 @@ struct FaceBands {
     std::uint16_t last;
 };
 
+// A face's work in one band, counted in the high half of a band's cell, with one face counted
+// in its low half.
+std::uint64_t face_in_band(std::int32_t rows) {
+    return (std::uint64_t{set_up_spans + static_cast<std::uint32_t>(rows)} << 32) | 1;
+}
+
 // Every mode writes only rows between its corners' highest and lowest row, so a band has
 // nothing to draw of a face whose corners all lie above it or all below it. The chunk's faces
-// are listed under every band they reach, in stored order, and their work is added to the
-// part's row tally, from which the next frame's bands are cut.
+// are listed under every band they reach, in stored order, and their work in each band is
+// added to band_work, from which the next frame's bands are cut.
 void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, IndexRange faces,
-                      FrameThreads::FaceChunk& chunk, std::uint32_t* row_tally) {
+                      FrameThreads::FaceChunk& chunk, std::uint64_t* band_work) {
     const std::uint32_t bands = threads.band_count();
-    std::uint32_t* const starts = chunk.band_starts.data();
-    std::fill_n(starts, bands + 1, 0u);
+    std::uint64_t cells[view_height] = {};
+    // Faces that follow each other mostly lie in the same band: their cells are summed here
+    // and added once the band changes, rather than each added to memory the one before wrote.
+    std::uint32_t run_band = 0;
+    std::uint64_t run = 0;
     FaceBands reached[FrameThreads::faces_per_chunk];
     FaceBands* next_reached = reached;
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
@@ -47,21 +56,47 @@ void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, Inde
             face_bands = {1, 0};
             continue;
         }
-        row_tally[first] += 1 + set_up_spans;
-        row_tally[first + 1] -= set_up_spans;
-        row_tally[end] -= 1;
         face_bands = {threads.band_of_row(first), threads.band_of_row(end - 1)};
-        // Counted one cell on, so that the sums below leave each band's start in its cell.
-        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band) ++starts[band + 1];
+        if (face_bands.first == face_bands.last) {
+            if (face_bands.first != run_band) {
+                cells[run_band] += run;
+                run_band = face_bands.first;
+                run = 0;
+            }
+            run += face_in_band(end - first);
+            continue;
+        }
+        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band) {
+            const RowBand rows = threads.band(band);
+            cells[band] += face_in_band(std::min(end, rows.end) - std::max(first, rows.first));
+        }
     }
-    for (std::uint32_t band = 0; band < bands; ++band) starts[band + 1] += starts[band];
-    if (chunk.faces.size() < starts[bands]) chunk.faces.resize(starts[bands]);
+    cells[run_band] += run;
+    std::uint32_t* const starts = chunk.band_starts.data();
     std::uint32_t next[view_height];
-    std::copy_n(starts, bands, next);
+    starts[0] = 0;
+    for (std::uint32_t band = 0; band < bands; ++band) {
+        next[band] = starts[band];
+        starts[band + 1] = starts[band] + static_cast<std::uint32_t>(cells[band]);
+        band_work[band] += cells[band] >> 32;
+    }
+    if (chunk.faces.size() < starts[bands]) chunk.faces.resize(starts[bands]);
     std::uint32_t* const listed = chunk.faces.data();
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
         const FaceBands face_bands = reached[f - faces.first];
         for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band) listed[next[band]++] = f;
+    }
+}
+
+// The part's row tally of the work that its chunks put in each band, spread evenly over the
+// band's rows (in sixteenths of a span, so that a band of few faces on many rows keeps some).
+void tally_band_work(const FrameThreads& threads, const std::uint64_t* band_work, std::uint32_t* row_tally) {
+    std::fill_n(row_tally, view_height + 1, 0u);
+    for (std::uint32_t band = 0; band < threads.band_count(); ++band) {
+        const RowBand rows = threads.band(band);
+        const auto per_row = static_cast<std::uint32_t>(band_work[band] * 16 / static_cast<std::uint32_t>(rows.end - rows.first));
+        row_tally[rows.first] += per_row;
+        row_tally[rows.end] -= per_row;
     }
 }
 
@@ -104,14 +139,14 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
     chunk_shares.reset(chunks);
     band_shares.reset(threads.band_count());
     threads.run([&](std::uint32_t part) {
-        std::uint32_t* const row_tally = threads.row_tally(part);
-        std::fill_n(row_tally, view_height + 1, 0u);
+        std::uint64_t band_work[view_height] = {};
         for (std::uint32_t c = chunk_shares.take(part); c < chunks; c = chunk_shares.take(part)) {
             const IndexRange faces = {c * chunk_faces, std::min<std::uint32_t>(store.face_count, (c + 1) * chunk_faces)};
             FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
-            list_chunk_faces(store, threads, faces, chunk, row_tally);
+            list_chunk_faces(store, threads, faces, chunk, band_work);
             chunk.listing.store(listing, std::memory_order_release);
         }
+        tally_band_work(threads, band_work, threads.row_tally(part));
         for (std::uint32_t band = band_shares.take(part); band < threads.band_count();
              band = band_shares.take(part)) {
             draw_band(store, threads, chunks, listing, draw_face, band);
