@@ -6,10 +6,10 @@
 #include <atomic>
 #include <cstdint>
 
-#include "scene/processor_calls.h"
-#include "scene/scene_store.h"
 #include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
+#include "scene/processor_calls.h"
+#include "scene/scene_store.h"
 
 namespace {
 
@@ -84,17 +84,20 @@ void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, Inde
     std::uint32_t* const listed = chunk.faces.data();
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
         const FaceBands face_bands = reached[f - faces.first];
-        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band) listed[next[band]++] = f;
+        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band)
+            listed[next[band]++] = f;
     }
 }
 
 // The part's row tally of the work that its chunks put in each band, spread evenly over the
 // band's rows (in sixteenths of a span, so that a band of few faces on many rows keeps some).
-void tally_band_work(const FrameThreads& threads, const std::uint64_t* band_work, std::uint32_t* row_tally) {
+void tally_band_work(const FrameThreads& threads, const std::uint64_t* band_work,
+                     std::uint32_t* row_tally) {
     std::fill_n(row_tally, view_height + 1, 0u);
     for (std::uint32_t band = 0; band < threads.band_count(); ++band) {
         const RowBand rows = threads.band(band);
-        const auto per_row = static_cast<std::uint32_t>(band_work[band] * 16 / static_cast<std::uint32_t>(rows.end - rows.first));
+        const auto per_row = static_cast<std::uint32_t>(
+            band_work[band] * 16 / static_cast<std::uint32_t>(rows.end - rows.first));
         row_tally[rows.first] += per_row;
         row_tally[rows.end] -= per_row;
     }
@@ -103,8 +106,8 @@ void tally_band_work(const FrameThreads& threads, const std::uint64_t* band_work
 // The chunks in order, each chunk's faces in stored order: the faces of the band in stored
 // order. A chunk still being listed by another part is waited for; it cannot wait itself,
 // since a part lists all the chunks it takes before it takes a band.
-void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chunks, std::uint32_t listing,
-               FaceRoutine draw_face, std::uint32_t band) {
+void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chunks,
+               std::uint32_t listing, FaceRoutine draw_face, std::uint32_t band) {
     const RowBand rows = threads.band(band);
     for (std::uint32_t c = 0; c < chunks; ++c) {
         const FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
@@ -141,7 +144,8 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
     threads.run([&](std::uint32_t part) {
         std::uint64_t band_work[view_height] = {};
         for (std::uint32_t c = chunk_shares.take(part); c < chunks; c = chunk_shares.take(part)) {
-            const IndexRange faces = {c * chunk_faces, std::min<std::uint32_t>(store.face_count, (c + 1) * chunk_faces)};
+            const IndexRange faces = {
+                c * chunk_faces, std::min<std::uint32_t>(store.face_count, (c + 1) * chunk_faces)};
             FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
             list_chunk_faces(store, threads, faces, chunk, band_work);
             chunk.listing.store(listing, std::memory_order_release);

@@ -75,8 +75,8 @@ FrameThreads::FrameThreads(std::uint32_t thread_count) : wanted_(parts_of(thread
 
 void FrameThreads::mark_band_rows() {
     for (std::uint32_t index = 0; index < band_count(); ++index) {
-        std::fill(band_of_row_.begin() + bands_[index].first, band_of_row_.begin() + bands_[index].end,
-                  static_cast<std::uint16_t>(index));
+        std::fill(band_of_row_.begin() + bands_[index].first,
+                  band_of_row_.begin() + bands_[index].end, static_cast<std::uint16_t>(index));
     }
 }
 

@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BalanceCase{"WorkOnTheLastRows", 8, 584, 600, one_row_bands_after(585, 16)},
                     // Every band keeps a row even where all the work lies in one.
                     BalanceCase{"WorkOnTheFirstRowOnly", 8, 0, 1, one_row_bands_after(1, 16)},
-                    BalanceCase{"NoWorkKeepsTheEqualBands", 3, 300, 300,
-                                {100, 200, 300, 400, 500, 600}}),
+                    BalanceCase{
+                        "NoWorkKeepsTheEqualBands", 3, 300, 300, {100, 200, 300, 400, 500, 600}}),
     [](const testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
 
 TEST(PartRange, SplitsTheItemsWithoutGapOrOverlap) {

@@ -14,7 +14,8 @@ TEST(OwnedShares, APartTakesItsOwnItemsInOrderThenTheOthersFromTheNextPartOn) {
     OwnedShares shares(3);
     shares.reset(7);  // parts own 0-1, 2-3 and 4-6
     std::vector<std::uint32_t> taken;
-    for (std::uint32_t item = shares.take(1); item < 7; item = shares.take(1)) taken.push_back(item);
+    for (std::uint32_t item = shares.take(1); item < 7; item = shares.take(1))
+        taken.push_back(item);
     EXPECT_EQ(taken, (std::vector<std::uint32_t>{2, 3, 4, 5, 6, 0, 1}));
 }
 
@@ -44,11 +45,13 @@ TEST(OwnedShares, PartsTakingAtOnceGetEveryItemExactlyOnce) {
                 while (others_done.load() + 1 < threads.count()) {
                 }
             }
-            for (std::uint32_t item = shares.take(part); item < items; item = shares.take(part)) ++takes[item];
+            for (std::uint32_t item = shares.take(part); item < items; item = shares.take(part))
+                ++takes[item];
             if (part != 0) ++others_done;
         });
     }
-    for (std::uint32_t item = 0; item < items; ++item) EXPECT_EQ(takes[item], 50) << "item " << item;
+    for (std::uint32_t item = 0; item < items; ++item)
+        EXPECT_EQ(takes[item], 50) << "item " << item;
 }
 
 }  // namespace
