@@ -1,10 +1,11 @@
 // The band threads of a frame: a fixed pool, started once, that runs one job in every part at
-// the same time. A frame's stages split their work by parts: the vertices and the clears into
-// one equal share per part; the faces into chunks and the view's rows into several bands per
-// part, which the parts take in turn as they get free, so that a part the system holds back
-// delays the frame by one small band at most. Which rows a band holds never changes a pixel,
-// so the bands can follow the work: a stage tallies the work of each row and the bands are
-// cut where each gets about the same share.
+// the same time. A frame's stages split their work by parts: the vertices into one equal share
+// per part; the faces into chunks and the view's rows into bands, two owned by each part, which
+// clears their rows and draws them unless it falls behind: a part that runs out of its own
+// takes those no one has begun (OwnedShares), so that a part the system holds back delays the
+// frame by the band it is on at most. Which rows a band holds never changes a pixel, so the
+// bands can follow the work: a stage tallies the work of each row and the bands are cut where
+// each gets about the same share.
 #pragma once
 
 #include <atomic>
