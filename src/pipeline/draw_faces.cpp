@@ -3,10 +3,13 @@
 #include "pipeline/draw_faces.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
-#include "scene/scene_store.h"
 #include "pipeline/frame_threads.h"
 #include "pipeline/render_modes.h"
+#include "scene/processor_calls.h"
+#include "scene/scene_store.h"
 
 namespace {
 
@@ -14,31 +17,105 @@ namespace {
 // set-up weighs about as much as this many spans.
 constexpr std::uint32_t set_up_spans = 4;
 
+// The bands a face reaches, first to last; last < first for a face that writes no row of the
+// view.
+struct FaceBands {
+    std::uint16_t first;
+    std::uint16_t last;
+};
+
+// A face's work in one band, counted in the high half of a band's cell, with one face counted
+// in its low half.
+std::uint64_t face_in_band(std::int32_t rows) {
+    return (std::uint64_t{set_up_spans + static_cast<std::uint32_t>(rows)} << 32) | 1;
+}
+
 // Every mode writes only rows between its corners' highest and lowest row, so a band has
-// nothing to draw of a face whose corners all lie above it or all below it.
-void find_face_rows(SceneStore& store, IndexRange faces, std::uint32_t* row_tally) {
-    std::fill_n(row_tally, view_height + 1, 0u);
+// nothing to draw of a face whose corners all lie above it or all below it. The chunk's faces
+// are listed under every band they reach, in stored order, and their work in each band is
+// added to band_work, from which the next frame's bands are cut.
+void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, IndexRange faces,
+                      FrameThreads::FaceChunk& chunk, std::uint64_t* band_work) {
+    const std::uint32_t bands = threads.band_count();
+    std::uint64_t cells[view_height] = {};
+    // Faces that follow each other mostly lie in the same band: their cells are summed here
+    // and added once the band changes, rather than each added to memory the one before wrote.
+    std::uint32_t run_band = 0;
+    std::uint64_t run = 0;
+    FaceBands reached[FrameThreads::faces_per_chunk];
+    FaceBands* next_reached = reached;
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
-        const Face& face = store.faces[f];
-        const std::int16_t a = store.screen_points[face.a].y;
-        const std::int16_t b = store.screen_points[face.b].y;
-        const std::int16_t c = store.screen_points[face.c].y;
-        const FaceRows rows = {std::min({a, b, c}), std::max({a, b, c})};
-        store.face_rows[f] = rows;
-        const int first = std::clamp<int>(rows.top, 0, view_height);
-        const int end = std::clamp<int>(rows.bottom + 1, 0, view_height);
-        if (first == end) continue;
-        row_tally[first] += 1 + set_up_spans;
-        row_tally[first + 1] -= set_up_spans;
-        row_tally[end] -= 1;
+        const Face face = store.faces[f];
+        const std::int32_t a = store.screen_points[face.a].y;
+        const std::int32_t b = store.screen_points[face.b].y;
+        const std::int32_t c = store.screen_points[face.c].y;
+        const std::int32_t first = std::max(std::min({a, b, c}), 0);
+        const std::int32_t end = std::min(std::max({a, b, c}) + 1, std::int32_t{view_height});
+        FaceBands& face_bands = *next_reached++;
+        if (first >= end) {
+            face_bands = {1, 0};
+            continue;
+        }
+        face_bands = {threads.band_of_row(first), threads.band_of_row(end - 1)};
+        if (face_bands.first == face_bands.last) {
+            if (face_bands.first != run_band) {
+                cells[run_band] += run;
+                run_band = face_bands.first;
+                run = 0;
+            }
+            run += face_in_band(end - first);
+            continue;
+        }
+        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band) {
+            const RowBand rows = threads.band(band);
+            cells[band] += face_in_band(std::min(end, rows.end) - std::max(first, rows.first));
+        }
+    }
+    cells[run_band] += run;
+    std::uint32_t* const starts = chunk.band_starts.data();
+    std::uint32_t next[view_height];
+    starts[0] = 0;
+    for (std::uint32_t band = 0; band < bands; ++band) {
+        next[band] = starts[band];
+        starts[band + 1] = starts[band] + static_cast<std::uint32_t>(cells[band]);
+        band_work[band] += cells[band] >> 32;
+    }
+    if (chunk.faces.size() < starts[bands]) chunk.faces.resize(starts[bands]);
+    std::uint32_t* const listed = chunk.faces.data();
+    for (std::uint32_t f = faces.first; f < faces.end; ++f) {
+        const FaceBands face_bands = reached[f - faces.first];
+        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band)
+            listed[next[band]++] = f;
     }
 }
 
-void draw_band(SceneStore& store, FaceRoutine draw_face, RowBand band) {
-    for (std::uint32_t f = 0; f < store.face_count; ++f) {
-        const FaceRows rows = store.face_rows[f];
-        if (rows.bottom < band.first || rows.top >= band.end) continue;
-        draw_face(store, store.faces[f], band);
+// The part's row tally of the work that its chunks put in each band, spread evenly over the
+// band's rows (in sixteenths of a span, so that a band of few faces on many rows keeps some).
+void tally_band_work(const FrameThreads& threads, const std::uint64_t* band_work,
+                     std::uint32_t* row_tally) {
+    std::fill_n(row_tally, view_height + 1, 0u);
+    for (std::uint32_t band = 0; band < threads.band_count(); ++band) {
+        const RowBand rows = threads.band(band);
+        const auto per_row = static_cast<std::uint32_t>(
+            band_work[band] * 16 / static_cast<std::uint32_t>(rows.end - rows.first));
+        row_tally[rows.first] += per_row;
+        row_tally[rows.end] -= per_row;
+    }
+}
+
+// The chunks in order, each chunk's faces in stored order: the faces of the band in stored
+// order. A chunk still being listed by another part is waited for; it cannot wait itself,
+// since a part lists all the chunks it takes before it takes a band.
+void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chunks,
+               std::uint32_t listing, FaceRoutine draw_face, std::uint32_t band) {
+    const RowBand rows = threads.band(band);
+    for (std::uint32_t c = 0; c < chunks; ++c) {
+        const FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
+        while (chunk.listing.load(std::memory_order_acquire) != listing) pause_while_polling();
+        const std::uint32_t* const listed = chunk.faces.data();
+        for (std::uint32_t i = chunk.band_starts[band]; i < chunk.band_starts[band + 1]; ++i) {
+            draw_face(store, store.faces[listed[i]], rows);
+        }
     }
 }
 
@@ -52,10 +129,32 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
         }
         return;
     }
+    // The bands were cut by the work of the frame before, which one frame's turn hardly moves;
+    // how they are cut changes no pixel, only how evenly the work is shared. Every part first
+    // takes chunks of faces to list until none is left, then bands to draw. A part's own
+    // chunks hold faces whose corners it mostly projected itself, and its own bands the rows
+    // it cleared.
+    constexpr std::uint32_t chunk_faces = FrameThreads::faces_per_chunk;
+    const std::uint32_t chunks = (store.face_count + chunk_faces - 1) / chunk_faces;
+    const std::uint32_t listing = threads.start_face_listing(chunks);
+    OwnedShares& chunk_shares = threads.chunk_shares();
+    OwnedShares& band_shares = threads.band_shares();
+    chunk_shares.reset(chunks);
+    band_shares.reset(threads.band_count());
     threads.run([&](std::uint32_t part) {
-        find_face_rows(store, part_range(part, threads.count(), store.face_count),
-                       threads.row_tally(part));
+        std::uint64_t band_work[view_height] = {};
+        for (std::uint32_t c = chunk_shares.take(part); c < chunks; c = chunk_shares.take(part)) {
+            const IndexRange faces = {
+                c * chunk_faces, std::min<std::uint32_t>(store.face_count, (c + 1) * chunk_faces)};
+            FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
+            list_chunk_faces(store, threads, faces, chunk, band_work);
+            chunk.listing.store(listing, std::memory_order_release);
+        }
+        tally_band_work(threads, band_work, threads.row_tally(part));
+        for (std::uint32_t band = band_shares.take(part); band < threads.band_count();
+             band = band_shares.take(part)) {
+            draw_band(store, threads, chunks, listing, draw_face, band);
+        }
     });
     threads.balance_bands();
-    threads.run([&](std::uint32_t part) { draw_band(store, draw_face, threads.band(part)); });
 }

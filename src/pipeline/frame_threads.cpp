@@ -14,6 +14,16 @@ namespace {
 // poll longer, so that a busy machine gets the core back soon.
 constexpr int polls_before_sleeping = 2'000;
 
+// Bands per part when there are several: enough that the band a held-back part is drawing is a
+// small share of the frame, few enough that faces drawn in two bands (each band sets a face up
+// again) stay rare.
+constexpr std::uint32_t bands_per_part = 2;
+
+std::uint32_t band_count_of(std::uint32_t parts) {
+    if (parts == 1) return 1;
+    return parts * std::clamp<std::uint32_t>(view_height / parts, 1, bands_per_part);
+}
+
 std::uint32_t parts_of(std::uint32_t thread_count) {
     if (thread_count == 0) thread_count = usable_cpu_count();
     return std::min<std::uint32_t>(thread_count, view_height);
@@ -28,14 +38,18 @@ std::uint32_t FrameThreads::wait_for_change(const std::atomic<std::uint32_t>& va
         if (now != seen) return now;
         pause_while_polling();
     }
-    // The change is made before wake_sleepers takes the mutex, so a thread that finds no change
-    // under the mutex is waiting before the notification comes.
+    // The count goes up before the value is read again and the change is made before the
+    // count is read, both in the one order of sequentially consistent operations: either the
+    // waker sees a sleeper or the sleeper sees the change.
     std::unique_lock lock(sleep_mutex_);
-    woken_.wait(lock, [&] { return value.load(std::memory_order_acquire) != seen; });
+    sleepers_.fetch_add(1);
+    woken_.wait(lock, [&] { return value.load() != seen; });
+    sleepers_.fetch_sub(1);
     return value.load(std::memory_order_acquire);
 }
 
 void FrameThreads::wake_sleepers() {
+    if (sleepers_.load() == 0) return;
     const std::lock_guard lock(sleep_mutex_);
     woken_.notify_all();
 }
@@ -50,13 +64,25 @@ FrameThreads::FrameThreads(std::uint32_t thread_count) : wanted_(parts_of(thread
         }
         ++count_;
     }
-    row_tallies_.resize(std::size_t{count_} * (view_height + 1));
-    for (std::uint32_t part = 0; part < count_; ++part) bands_.push_back(view_band(part, count_));
+    row_tallies_.resize(std::size_t{count_} * tally_stride);
+    const std::uint32_t bands = band_count_of(count_);
+    band_shares_.emplace(count_);
+    chunk_shares_.emplace(count_);
+    for (std::uint32_t index = 0; index < bands; ++index) bands_.push_back(view_band(index, bands));
+    band_of_row_.resize(view_height);
+    mark_band_rows();
+}
+
+void FrameThreads::mark_band_rows() {
+    for (std::uint32_t index = 0; index < band_count(); ++index) {
+        std::fill(band_of_row_.begin() + bands_[index].first,
+                  band_of_row_.begin() + bands_[index].end, static_cast<std::uint16_t>(index));
+    }
 }
 
 FrameThreads::~FrameThreads() {
     stopping_ = true;
-    generation_.fetch_add(1, std::memory_order_release);
+    generation_.fetch_add(1);
     wake_sleepers();
     for (std::thread& worker : workers_) worker.join();
 }
@@ -71,18 +97,33 @@ void FrameThreads::balance_bands() {
         total += cost;
     }
     if (total == 0) return;
+    const std::uint32_t bands = band_count();
     std::uint64_t reached = 0;  // the cost of the rows before row
     std::int32_t row = 0;
-    for (std::uint32_t part = 0; part + 1 < count_; ++part) {
+    for (std::uint32_t index = 0; index + 1 < bands; ++index) {
         const std::int32_t first = row;
-        const std::uint64_t share = total * (part + 1) / count_;
+        const std::uint64_t share = total * (index + 1) / bands;
         // At least one row each, and one left for every band after this one.
-        const std::int32_t end_limit = view_height - static_cast<std::int32_t>(count_ - part - 1);
+        const std::int32_t end_limit = view_height - static_cast<std::int32_t>(bands - index - 1);
         reached += row_costs[row++];
         while (row < end_limit && reached < share) reached += row_costs[row++];
-        bands_[part] = {first, row};
+        bands_[index] = {first, row};
     }
-    bands_[count_ - 1] = {row, view_height};
+    bands_[bands - 1] = {row, view_height};
+    mark_band_rows();
+}
+
+RowBand FrameThreads::part_rows(std::uint32_t part) const {
+    const IndexRange owned = part_range(part, count_, band_count());
+    return {bands_[owned.first].first, bands_[owned.end - 1].end};
+}
+
+std::uint32_t FrameThreads::start_face_listing(std::uint32_t count) {
+    while (face_chunks_.size() < count) {
+        face_chunks_.push_back(std::make_unique<FaceChunk>());
+        face_chunks_.back()->band_starts.resize(band_count() + 1);
+    }
+    return ++listings_;
 }
 
 void FrameThreads::run_erased(Call call, void* job) {
@@ -93,7 +134,7 @@ void FrameThreads::run_erased(Call call, void* job) {
     call_ = call;
     job_ = job;
     unfinished_.store(static_cast<std::uint32_t>(workers_.size()), std::memory_order_relaxed);
-    generation_.fetch_add(1, std::memory_order_release);
+    generation_.fetch_add(1);
     wake_sleepers();
     call(job, 0);
     for (std::uint32_t left = unfinished_.load(std::memory_order_acquire); left != 0;) {
@@ -109,6 +150,6 @@ void FrameThreads::work(std::uint32_t part) {
         if (stopping_) return;
         // The next run cannot store another job before this part has finished.
         call_(job_, part);
-        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) wake_sleepers();
+        if (unfinished_.fetch_sub(1) == 1) wake_sleepers();
     }
 }

@@ -1,17 +1,23 @@
 // The band threads of a frame: a fixed pool, started once, that runs one job in every part at
-// the same time. A frame's stages split their work by parts: the view's rows into one band per
-// part, the vertices and faces into one range per part. Which rows a band holds never changes
-// a pixel, so the bands can follow the work: a stage tallies the work of each row and the
-// bands are cut where each gets about the same share.
+// the same time. A frame's stages split their work by parts: the vertices into one equal share
+// per part; the faces into chunks and the view's rows into bands, two owned by each part, which
+// clears their rows and draws them unless it falls behind: a part that runs out of its own
+// takes those no one has begun (OwnedShares), so that a part the system holds back delays the
+// frame by the band it is on at most. Which rows a band holds never changes a pixel, so the
+// bands can follow the work: a stage tallies the work of each row and the bands are cut where
+// each gets about the same share.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "pipeline/owned_shares.h"
 #include "raster/scan/row_band.h"
 
 // The share of part index of count parts in items elements: elements first to end - 1.
@@ -39,18 +45,44 @@ public:
     std::uint32_t count() const { return count_; }
     // The count asked for, which count() falls short of only when threads could not be started.
     std::uint32_t wanted() const { return wanted_; }
+    // One band on one thread, else the same number for every part, two where the view has
+    // the rows for them.
+    std::uint32_t band_count() const { return static_cast<std::uint32_t>(bands_.size()); }
     // Equal bands until balance_bands sets them.
-    RowBand band(std::uint32_t part) const { return bands_[part]; }
+    RowBand band(std::uint32_t index) const { return bands_[index]; }
+    // The rows of the bands that part owns when they are shared out (OwnedShares).
+    RowBand part_rows(std::uint32_t part) const;
+    // The bands and the chunks of faces of a frame, shared out over the parts.
+    OwnedShares& band_shares() { return *band_shares_; }
+    OwnedShares& chunk_shares() { return *chunk_shares_; }
+    // The index of the band that holds row, for the rows 0 to view_height - 1.
+    std::uint16_t band_of_row(std::int32_t row) const { return band_of_row_[row]; }
 
     // The work of each row, counted by one part over its share of a stage: view_height + 1
     // cells as differences, so that a run of rows first to last - 1 adds at cell first and
     // takes at cell last. The cells wrap as unsigned numbers; only their sums are read.
     std::uint32_t* row_tally(std::uint32_t part) {
-        return row_tallies_.data() + std::size_t{part} * (view_height + 1);
+        return row_tallies_.data() + std::size_t{part} * tally_stride;
     }
     // Cuts the bands where the tallies of every part, summed, give each about the same share
     // of the whole; every band keeps at least one row.
     void balance_bands();
+
+    // The faces of one chunk of the stored order that reach each band, in stored order:
+    // band b's are faces[band_starts[b]] to faces[band_starts[b + 1] - 1]. The lists of a
+    // chunk are written by one part, which then stores the listing's number; they are kept
+    // from frame to frame, so that their storage is allocated once.
+    static constexpr std::uint32_t faces_per_chunk = 2'048;
+    struct FaceChunk {
+        std::vector<std::uint32_t> band_starts;
+        std::vector<std::uint32_t> faces;
+        std::atomic<std::uint32_t> listing{0};
+    };
+    // Makes at least count chunks, each with a start for every band and one past the last,
+    // and returns a listing number that none of them holds yet. Not while a job runs.
+    std::uint32_t start_face_listing(std::uint32_t count);
+    FaceChunk& face_chunk(std::uint32_t index) { return *face_chunks_[index]; }
+    const FaceChunk& face_chunk(std::uint32_t index) const { return *face_chunks_[index]; }
 
     // Calls job(part) once for every part, part 0 on the calling thread, and returns when
     // every call has returned. Jobs must not call run themselves.
@@ -63,15 +95,26 @@ private:
     using Call = void (*)(void*, std::uint32_t);
     void run_erased(Call call, void* job);
     void work(std::uint32_t part);
+    // band_of_row_ after the bands are set.
+    void mark_band_rows();
     // Returns once value differs from seen.
     std::uint32_t wait_for_change(const std::atomic<std::uint32_t>& value, std::uint32_t seen);
     // After a change that a thread may be sleeping on.
     void wake_sleepers();
 
+    // Each part's tally starts on a cache line of its own, so that parts counting at the same
+    // time do not take each other's lines.
+    static constexpr std::size_t tally_stride = (view_height + 1 + 15) / 16 * 16;
+
     std::uint32_t wanted_;
     std::uint32_t count_;
     std::vector<RowBand> bands_;
+    std::vector<std::uint16_t> band_of_row_;
     std::vector<std::uint32_t> row_tallies_;
+    std::vector<std::unique_ptr<FaceChunk>> face_chunks_;
+    std::optional<OwnedShares> band_shares_;
+    std::optional<OwnedShares> chunk_shares_;
+    std::uint32_t listings_ = 0;
     std::vector<std::thread> workers_;
     Call call_ = nullptr;
     void* job_ = nullptr;
@@ -83,6 +126,9 @@ private:
     std::atomic<std::uint32_t> unfinished_{0};
     // Sleeping is a condition variable rather than the atomics' own wait: the latter, where
     // the C++ library has no futex underneath (mingw-w64's libstdc++ 12), can miss a wake-up.
+    // The threads asleep or about to sleep are counted, so that a change no one sleeps on
+    // takes neither the mutex nor a notification.
+    std::atomic<std::uint32_t> sleepers_{0};
     std::mutex sleep_mutex_;
     std::condition_variable woken_;
 };

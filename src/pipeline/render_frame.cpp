@@ -16,7 +16,8 @@
 
 void clear_frame_buffers(SceneStore& store, FrameThreads& threads) {
     // The fade reads this pass's results above and to the left of every group, so it runs as
-    // one pass on one thread; the clears have no order and go by bands.
+    // one pass on one thread; the clears have no order, and each part clears the rows of the
+    // bands it owns, which it then mostly draws from its own cache.
     const bool trail = store.trail_effect != trail_off;
     if (trail) fade_color_buffer(store.color_buffer, 1);
     // The float-depth mode reads the same cells as singles; its clear value is stored by bits.
@@ -25,7 +26,7 @@ void clear_frame_buffers(SceneStore& store, FrameThreads& threads) {
             ? bits_as<std::int32_t>(depth_clear_float)
             : depth_clear_fixed;
     threads.run([&](std::uint32_t part) {
-        const RowBand band = threads.band(part);
+        const RowBand band = threads.part_rows(part);
         const int first = band.first * view_width;
         const int count = (band.end - band.first) * view_width;
         if (!trail) std::fill_n(store.color_buffer + first, count, 0u);

@@ -79,9 +79,6 @@ struct alignas(64) SceneStore {
     float float_depths[vector_capacity] = {};
     std::uint32_t vertex_lights[vector_capacity] = {};  // light_map at the normal map coordinate
     TexCoord normal_coords[vector_capacity] = {};
-    // Rewritten every frame drawn in bands, one element per face, so that a band passes over
-    // the faces that miss it without reading their corners.
-    FaceRows face_rows[face_capacity] = {};
     TexCoord tex_coords[tex_coord_capacity] = {};
     Vector3 scratch_vertices[vector_capacity] = {};  // working copy for the logo texture
     std::uint16_t vertex_count = 0;

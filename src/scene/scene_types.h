@@ -23,12 +23,6 @@ struct Face {
     std::uint16_t c;
 };
 
-// The highest and the lowest row among a face's projected corners (top <= bottom).
-struct FaceRows {
-    std::int16_t top;
-    std::int16_t bottom;
-};
-
 // Texel coordinates, u the column and v the row.
 struct TexCoord {
     std::int16_t u;

@@ -14,10 +14,14 @@ namespace {
 
 void expect_bands_cover_the_view(const FrameThreads& threads) {
     std::int32_t next = 0;
-    for (std::uint32_t part = 0; part < threads.count(); ++part) {
-        EXPECT_EQ(threads.band(part).first, next) << "band " << part;
-        EXPECT_GT(threads.band(part).end, threads.band(part).first) << "band " << part;
-        next = threads.band(part).end;
+    for (std::uint32_t index = 0; index < threads.band_count(); ++index) {
+        const RowBand band = threads.band(index);
+        EXPECT_EQ(band.first, next) << "band " << index;
+        EXPECT_GT(band.end, band.first) << "band " << index;
+        for (std::int32_t row = band.first; row < band.end; ++row) {
+            ASSERT_EQ(threads.band_of_row(row), index) << "row " << row;
+        }
+        next = band.end;
     }
     EXPECT_EQ(next, view_height);
 }
@@ -57,12 +61,26 @@ TEST(FrameThreads, ZeroThreadsMeansOnePerCoreAndNeverMoreThanTheRows) {
 
 TEST(FrameThreads, BandsStartEqualAndCoverTheView) {
     FrameThreads threads(3);
+    ASSERT_EQ(threads.band_count(), 6u);
     expect_bands_cover_the_view(threads);
-    EXPECT_EQ(threads.band(0).end, 200);
-    EXPECT_EQ(threads.band(1).end, 400);
+    EXPECT_EQ(threads.band(0).end, 100);
+    EXPECT_EQ(threads.band(1).end, 200);
+    EXPECT_EQ(threads.part_rows(1).first, 200);
+    EXPECT_EQ(threads.part_rows(1).end, 400);
 }
 
-// Work tallied on the rows first to end - 1, and where the bands must then end.
+TEST(FrameThreads, OneThreadHasOneBandAndSeveralTwoBandsEachAtMostOneARow) {
+    EXPECT_EQ(FrameThreads(1).band_count(), 1u);
+    EXPECT_EQ(FrameThreads(1).band(0).end, view_height);
+    EXPECT_EQ(FrameThreads(7).band_count(), 14u);
+    FrameThreads one_row_bands(view_height / 2 + 1);
+    ASSERT_EQ(one_row_bands.count(), static_cast<std::uint32_t>(view_height / 2 + 1));
+    EXPECT_EQ(one_row_bands.band_count(), one_row_bands.count());
+    expect_bands_cover_the_view(one_row_bands);
+}
+
+// Work tallied on the rows first to end - 1, and where the bands (two for each part) must then
+// end.
 struct BalanceCase {
     const char* name;
     std::uint32_t parts;
@@ -79,16 +97,17 @@ TEST_P(BandBalance, CutsTheBandsAtEqualSharesOfTheWork) {
     tally_rows(threads, c.first, c.end);
     threads.balance_bands();
     expect_bands_cover_the_view(threads);
-    for (std::uint32_t part = 0; part < c.parts; ++part) {
-        EXPECT_EQ(threads.band(part).end, c.band_ends[part]) << "band " << part;
+    ASSERT_EQ(threads.band_count(), c.band_ends.size());
+    for (std::uint32_t index = 0; index < threads.band_count(); ++index) {
+        EXPECT_EQ(threads.band(index).end, c.band_ends[index]) << "band " << index;
     }
 }
 
 // The first band ends at first_end, every other band but the last holds one row.
-std::vector<std::int32_t> one_row_bands_after(std::int32_t first_end, std::uint32_t parts) {
+std::vector<std::int32_t> one_row_bands_after(std::int32_t first_end, std::uint32_t bands) {
     std::vector<std::int32_t> ends;
-    for (std::uint32_t part = 0; part + 1 < parts; ++part) {
-        ends.push_back(first_end + static_cast<std::int32_t>(part));
+    for (std::uint32_t index = 0; index + 1 < bands; ++index) {
+        ends.push_back(first_end + static_cast<std::int32_t>(index));
     }
     ends.push_back(view_height);
     return ends;
@@ -96,13 +115,13 @@ std::vector<std::int32_t> one_row_bands_after(std::int32_t first_end, std::uint3
 
 INSTANTIATE_TEST_SUITE_P(
     Tallies, BandBalance,
-    testing::Values(BalanceCase{"WorkOnAHundredRows", 4, 100, 200, {125, 150, 175, 600}},
+    testing::Values(BalanceCase{"WorkOnAHundredRows", 2, 100, 200, {125, 150, 175, 600}},
                     // One costly row each on the view's last rows; the first band takes the rest.
-                    BalanceCase{"WorkOnTheLastRows", 16, 584, 600, one_row_bands_after(585, 16)},
+                    BalanceCase{"WorkOnTheLastRows", 8, 584, 600, one_row_bands_after(585, 16)},
                     // Every band keeps a row even where all the work lies in one.
-                    BalanceCase{"WorkOnTheFirstRowOnly", 16, 0, 1, one_row_bands_after(1, 16)},
-                    BalanceCase{"NoWorkKeepsTheEqualBands", 5, 300, 300,
-                                {120, 240, 360, 480, 600}}),
+                    BalanceCase{"WorkOnTheFirstRowOnly", 8, 0, 1, one_row_bands_after(1, 16)},
+                    BalanceCase{
+                        "NoWorkKeepsTheEqualBands", 3, 300, 300, {100, 200, 300, 400, 500, 600}}),
     [](const testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
 
 TEST(PartRange, SplitsTheItemsWithoutGapOrOverlap) {
