@@ -1,5 +1,6 @@
 // Runs of rows whose spans miss the view because both edges stay left of it, or both right of
-// it, counted in one step instead of visited.
+// it, counted in one step instead of visited; and runs in which both edges stay in one column,
+// counted with the x steps alone.
 //
 // The edges are 24.8 x values moved as the shared rules move them: k rows add k slopes with
 // 32-bit wrap-around. While both x values stay inside the range of 16-bit columns neither
@@ -51,4 +52,22 @@ constexpr std::int32_t rows_beside_view(std::int32_t xa, std::int32_t slope_a, s
     }
     return static_cast<std::int32_t>(std::min<std::int64_t>(
         {rows_within(xa, slope_a, low, high), rows_within(xb, slope_b, low, high), limit}));
+}
+
+// The rows from the current one, at least 1 and at most limit, in which edges at xa and xb
+// (moving by slope_a and slope_b a row, with 32-bit wrap-around) have the same 16-bit column,
+// given that they have it in the current row. Such rows draw nothing: the slivers of a fan
+// around a far corner run through hundreds of view rows in one column.
+constexpr std::int32_t rows_in_one_column(std::int32_t xa, std::int32_t slope_a, std::int32_t xb,
+                                          std::int32_t slope_b, std::int32_t limit) {
+    const auto same_column = [](std::int32_t a, std::int32_t b) {
+        return static_cast<std::int16_t>(fixed_floor(a)) == static_cast<std::int16_t>(fixed_floor(b));
+    };
+    std::int32_t rows = 1;
+    for (;;) {
+        xa = wrap_add(xa, slope_a);
+        xb = wrap_add(xb, slope_b);
+        if (rows == limit || !same_column(xa, xb)) return rows;
+        ++rows;
+    }
 }

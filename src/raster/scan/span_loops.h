@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "raster/scan/attribute_rules.h"
+#include "raster/scan/depth_scan.h"
 #include "raster/scan/simd_helpers.h"
 
 // Vector lanes travel in tuples and as template arguments. GCC drops the may_alias attribute
@@ -41,6 +42,18 @@ template <PixelRule Mode>
     }
 }
 
+// Candidates from to to - 1, one at a time, each with the values the rules give its pixel.
+template <PixelRule Mode>
+[[gnu::always_inline]] inline void draw_candidates(const Mode& mode, std::uint32_t* colors,
+                                                   std::int32_t* depths, std::int32_t from,
+                                                   std::int32_t to,
+                                                   const typename Mode::Attributes::Pixel& first,
+                                                   const typename Mode::Attributes::Steps& steps) {
+    for (std::int32_t i = from; i < to; ++i) {
+        draw_candidate(mode, colors + i, depths + i, Mode::Attributes::at_pixel(first, steps, i));
+    }
+}
+
 // Candidate i has the values the rules give pixel i of the span. This is the loop of the modes
 // that draw one pixel at a time, and the twin that checks the four-pixel loop.
 struct OnePixelAtATime {
@@ -49,20 +62,20 @@ struct OnePixelAtATime {
                                             std::int32_t* depths, std::int32_t count,
                                             const typename Mode::Attributes::Pixel& first,
                                             const typename Mode::Attributes::Steps& steps) {
-        using Attributes = typename Mode::Attributes;
         // A copy that no pixel store can reach, so its colours and maps stay in registers.
         const Mode mode = given;
-        for (std::int32_t i = 0; i < count; ++i) {
-            draw_candidate(mode, colors + i, depths + i, Attributes::at_pixel(first, steps, i));
-        }
+        draw_candidates(mode, colors, depths, 0, count, first, steps);
     }
 };
 
 // count / 4 groups of four adjacent candidates from the first one, then the count % 4 left
 // over one at a time at the right end. A group whose four depth tests all fail stores
 // nothing; otherwise colours and depths go through the lane mask, so failing lanes keep their
-// cells.
-struct FourPixelGroups {
+// cells. After a failing group the run of failing groups that follows is passed with the
+// depth lanes alone (Scan, see depth_scan.h), and the other values move on over the whole run
+// at once.
+template <class Scan>
+struct FourPixelGroupsScanning {
     template <GroupPixelRule Mode>
     [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
                                             std::int32_t* depths, std::int32_t count,
@@ -74,26 +87,68 @@ struct FourPixelGroups {
         // the pixels do one at a time (a 3-pixel row about 1.7 times the one-pixel loop's time),
         // and the one-pixel rule gives them the values the lanes would.
         if (count < 4) {
-            for (std::int32_t i = 0; i < count; ++i) {
-                draw_candidate(mode, colors + i, depths + i, Attributes::at_pixel(first, steps, i));
-            }
+            draw_candidates(mode, colors, depths, 0, count, first, steps);
             return;
         }
         typename Attributes::Lanes lanes = Attributes::lane_ramps(first, steps);
         const typename Attributes::Lanes strides = Attributes::four_steps(steps);
-        std::int32_t i = 0;
-        for (; i + 4 <= count; i += 4) {
-            const __m128i pass = nearer_lanes(std::get<0>(lanes), depths + i);
+        const std::int32_t groups = count / 4;
+        for (std::int32_t g = 0; g < groups;) {
+            std::int32_t* const cells = depths + 4 * g;
+            const __m128i pass = nearer_lanes(std::get<0>(lanes), cells);
             if (any_lane(pass)) {
-                masked_store(colors + i, mode.pixels(lanes), pass);
-                masked_store(depths + i, depth_cells(std::get<0>(lanes)), pass);
+                masked_store(colors + 4 * g, mode.pixels(lanes), pass);
+                masked_store(cells, depth_cells(std::get<0>(lanes)), pass);
+                lanes = Attributes::add(lanes, strides);
+                ++g;
+                continue;
             }
-            lanes = Attributes::add(lanes, strides);
+            auto depth = add_lanes(std::get<0>(lanes), std::get<0>(strides));
+            const std::int32_t failing =
+                1 + Scan::failing_groups(depth, std::get<0>(strides), cells + 4, groups - g - 1);
+            lanes = Attributes::after_groups(lanes, depth, steps, failing);
+            g += failing;
         }
+        std::int32_t i = 4 * groups;
         for (std::int32_t k = 0; i < count; ++i, ++k) {
             draw_candidate(mode, colors + i, depths + i, Attributes::tail(lanes, steps, k));
         }
     }
 };
+
+using FourPixelGroups = FourPixelGroupsScanning<ChosenDepthScan>;
+
+// The candidates one at a time as OnePixelAtATime has them, where runs of groups of four that
+// fail every depth test are passed by the depth lanes alone (Scan, see depth_scan.h): for the
+// modes whose pixel rule has no four-lane form.
+template <class Scan>
+struct OnePixelPastFailingGroupsScanning {
+    template <PixelRule Mode>
+    [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
+                                            std::int32_t* depths, std::int32_t count,
+                                            const typename Mode::Attributes::Pixel& first,
+                                            const typename Mode::Attributes::Steps& steps) {
+        using Attributes = typename Mode::Attributes;
+        using Depth = typename Attributes::template Rule<0>;
+        const Mode mode = given;  // out of reach of the pixel stores, as above
+        const std::int32_t groups = count / 4;
+        typename Depth::Lanes depth = Depth::lane_ramp(std::get<0>(first), std::get<0>(steps));
+        const typename Depth::Lanes stride = Depth::four_steps(std::get<0>(steps));
+        for (std::int32_t g = 0; g < groups;) {
+            std::int32_t* const cells = depths + 4 * g;
+            const bool any_passes = any_lane(nearer_lanes(depth, cells));
+            depth = add_lanes(depth, stride);
+            if (any_passes) {
+                draw_candidates(mode, colors, depths, 4 * g, 4 * g + 4, first, steps);
+                ++g;
+            } else {
+                g += 1 + Scan::failing_groups(depth, stride, cells + 4, groups - g - 1);
+            }
+        }
+        draw_candidates(mode, colors, depths, 4 * groups, count, first, steps);
+    }
+};
+
+using OnePixelPastFailingGroups = OnePixelPastFailingGroupsScanning<ChosenDepthScan>;
 
 #pragma GCC diagnostic pop

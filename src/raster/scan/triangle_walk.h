@@ -19,10 +19,11 @@
 // What a render mode hands the walk:
 // - X: the rule of the edge x (whose floor is the column the row gets);
 // - Attributes: an AttributeSet, depth first;
-// - SpanLoop: OnePixelAtATime or FourPixelGroups, with the pixel rules that loop asks for.
+// - SpanLoop: OnePixelAtATime, OnePixelPastFailingGroups or FourPixelGroups, with the pixel rules that loop asks for.
 template <class Mode>
 concept TriangleMode = AttributeRule<typename Mode::X> && PixelRule<Mode> &&
                        (std::same_as<typename Mode::SpanLoop, OnePixelAtATime> ||
+                        std::same_as<typename Mode::SpanLoop, OnePixelPastFailingGroups> ||
                         (std::same_as<typename Mode::SpanLoop, FourPixelGroups> &&
                          GroupPixelRule<Mode>));
 
@@ -162,10 +163,13 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
                 continue;
             }
             // A row that draws nothing (edges in one column, or both beside the view) costs
-            // the x steps alone, and a run of rows beside the view is passed at once: slivers
-            // from a far corner have hundreds of such rows.
+            // the x steps alone: a run of rows in one column is passed by stepping x only, a
+            // run of rows beside the view at once. Slivers from a far corner have hundreds of
+            // such rows.
             const std::int32_t rows =
-                rows_beside_view(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y);
+                long_column == short_column
+                    ? rows_in_one_column(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y)
+                    : rows_beside_view(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y);
             step_x(long_edge, long_slope, rows);
             step_x(short_edge, short_slope, rows);
             y += rows;
