@@ -10,9 +10,11 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "raster/scan/fixed_point.h"
+#include "scene/sse2.h"
 #include "scene/view_constants.h"
 
 namespace rows_beside_view_detail {
@@ -57,17 +59,28 @@ constexpr std::int32_t rows_beside_view(std::int32_t xa, std::int32_t slope_a, s
 // The rows from the current one, at least 1 and at most limit, in which edges at xa and xb
 // (moving by slope_a and slope_b a row, with 32-bit wrap-around) have the same 16-bit column,
 // given that they have it in the current row. Such rows draw nothing: the slivers of a fan
-// around a far corner run through hundreds of view rows in one column.
-constexpr std::int32_t rows_in_one_column(std::int32_t xa, std::int32_t slope_a, std::int32_t xb,
-                                          std::int32_t slope_b, std::int32_t limit) {
-    const auto same_column = [](std::int32_t a, std::int32_t b) {
-        return static_cast<std::int16_t>(fixed_floor(a)) == static_cast<std::int16_t>(fixed_floor(b));
+// around a far corner run through hundreds of view rows in one column, in runs of a few rows
+// between rows that draw. Four rows are looked at in one go, so that the end of a short run
+// costs no mispredicted branch: the columns are equal where bits 8 to 23 of the two x are.
+inline std::int32_t rows_in_one_column(std::int32_t xa, std::int32_t slope_a, std::int32_t xb,
+                                       std::int32_t slope_b, std::int32_t limit) {
+    const auto ahead = [](std::int32_t x, std::int32_t slope) {
+        return _mm_setr_epi32(wrap_add(x, slope), wrap_add(x, wrap_mul(slope, 2)),
+                              wrap_add(x, wrap_mul(slope, 3)), wrap_add(x, wrap_mul(slope, 4)));
     };
-    std::int32_t rows = 1;
-    for (;;) {
-        xa = wrap_add(xa, slope_a);
-        xb = wrap_add(xb, slope_b);
-        if (rows == limit || !same_column(xa, xb)) return rows;
-        ++rows;
+    __m128i a = ahead(xa, slope_a);
+    __m128i b = ahead(xb, slope_b);
+    const __m128i stride_a = _mm_set1_epi32(wrap_mul(slope_a, 4));
+    const __m128i stride_b = _mm_set1_epi32(wrap_mul(slope_b, 4));
+    const __m128i column_bits = _mm_set1_epi32(0x00FFFF00);
+    // Lanes 0 to 3 hold rows rows to rows + 3.
+    for (std::int32_t rows = 1; rows < limit; rows += 4) {
+        const __m128i same = _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(a, b), column_bits),
+                                             _mm_setzero_si128());
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same))) & 0xFu;
+        if (other != 0) return std::min(rows + std::countr_zero(other), limit);
+        a = _mm_add_epi32(a, stride_a);
+        b = _mm_add_epi32(b, stride_b);
     }
+    return limit;
 }

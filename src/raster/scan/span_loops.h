@@ -54,9 +54,39 @@ template <PixelRule Mode>
     }
 }
 
+// Whether every candidate of a span fails its depth test, from the depth of the first one and
+// its step (Depth, the rule of the span's depth) as the loops step it: groups of four through
+// Scan, then the 0 to 3 left over from the lanes after the last group. It stops at the first
+// candidate that passes.
+template <AttributeRule Depth, class Scan>
+[[gnu::always_inline]] inline bool every_candidate_fails(const std::int32_t* depths,
+                                                         std::int32_t count,
+                                                         const typename Depth::Pixel& first,
+                                                         const typename Depth::Step& step) {
+    const std::int32_t groups = count / 4;
+    typename Depth::Lanes depth = Depth::lane_ramp(first, step);
+    if (groups > 0) {
+        if (any_lane(nearer_lanes(depth, depths))) return false;
+        const typename Depth::Lanes stride = Depth::four_steps(step);
+        depth = add_lanes(depth, stride);
+        if (1 + Scan::failing_groups(depth, stride, depths + 4, groups - 1) < groups) return false;
+    }
+    for (std::int32_t i = 4 * groups, k = 0; i < count; ++i, ++k) {
+        if (nearer(Depth::tail(depth, step, k), depths[i])) return false;
+    }
+    return true;
+}
+
 // Candidate i has the values the rules give pixel i of the span. This is the loop of the modes
-// that draw one pixel at a time, and the twin that checks the four-pixel loop.
+// that draw one pixel at a time, and the twin that checks the four-pixel loop: it looks at
+// every candidate itself and never takes a span as hidden.
 struct OnePixelAtATime {
+    template <AttributeRule Depth>
+    static bool hides_span(const std::int32_t*, std::int32_t, const typename Depth::Pixel&,
+                           const typename Depth::Step&) {
+        return false;
+    }
+
     template <PixelRule Mode>
     [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
                                             std::int32_t* depths, std::int32_t count,
@@ -76,6 +106,13 @@ struct OnePixelAtATime {
 // at once.
 template <class Scan>
 struct FourPixelGroupsScanning {
+    // A span whose every candidate fails costs its depth alone.
+    template <AttributeRule Depth>
+    [[gnu::always_inline]] static bool hides_span(const std::int32_t* depths, std::int32_t count,
+                                                  const typename Depth::Pixel& first,
+                                                  const typename Depth::Step& step) {
+        return every_candidate_fails<Depth, Scan>(depths, count, first, step);
+    }
     template <GroupPixelRule Mode>
     [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
                                             std::int32_t* depths, std::int32_t count,
@@ -123,6 +160,13 @@ using FourPixelGroups = FourPixelGroupsScanning<ChosenDepthScan>;
 // modes whose pixel rule has no four-lane form.
 template <class Scan>
 struct OnePixelPastFailingGroupsScanning {
+    // A span whose every candidate fails costs its depth alone.
+    template <AttributeRule Depth>
+    [[gnu::always_inline]] static bool hides_span(const std::int32_t* depths, std::int32_t count,
+                                                  const typename Depth::Pixel& first,
+                                                  const typename Depth::Step& step) {
+        return every_candidate_fails<Depth, Scan>(depths, count, first, step);
+    }
     template <PixelRule Mode>
     [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
                                             std::int32_t* depths, std::int32_t count,

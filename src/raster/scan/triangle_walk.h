@@ -46,7 +46,14 @@ template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
                                              std::uint32_t* color_buffer,
                                              std::int32_t* depth_buffer) {
     using Attributes = typename Mode::Attributes;
+    using Depth = typename Attributes::template Rule<0>;
     fill_span<Attributes>(y, xa, a, xb, b,
+                          [&](std::ptrdiff_t first, std::int32_t count,
+                              const typename Depth::Pixel& depth, const typename Depth::Step& step)
+                              __attribute__((always_inline)) {
+                              return Loop::template hides_span<Depth>(depth_buffer + first, count,
+                                                                      depth, step);
+                          },
                           [&](std::ptrdiff_t first, std::int32_t count,
                               const typename Attributes::End& left,
                               const typename Attributes::Steps& steps)

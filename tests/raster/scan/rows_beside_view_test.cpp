@@ -81,3 +81,41 @@ TEST(RowsBesideView, EdgesThatNeverMoveStayBesideTheViewUpToTheLimit) {
 }
 
 }  // namespace
+
+// Rows whose edges share a column are counted with the row-by-row walk's own columns: every
+// counted row has one column for both edges, and the row after the run (inside the limit) has
+// two. Edges a few columns apart with slopes near each other give runs of every length, from
+// one row to past the limit, and columns that wrap round the 16 bits.
+TEST(RowsInOneColumn, CountsTheRowsOneByOneWouldFindInOneColumn) {
+    std::mt19937 rng(26);
+    const auto between = [&](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(rng);
+    };
+    int stopped_inside_limit = 0;
+    int reached_limit = 0;
+    for (int run = 0; run < 50000; ++run) {
+        const std::int32_t xa = run % 10 == 0 ? between(INT32_MIN / 2, INT32_MAX / 2)
+                                              : between(-2000 * fixed_one, 2000 * fixed_one);
+        const std::int32_t xb = (xa & ~(fixed_one - 1)) | between(0, fixed_one - 1);
+        const std::int32_t sa = between(-3 * fixed_one, 3 * fixed_one) >> (rng() % 10);
+        const std::int32_t sb = sa + (between(-64, 64) >> (rng() % 7));
+        const std::int32_t limit = between(1, 40);
+
+        const std::int32_t rows = rows_in_one_column(xa, sa, xb, sb, limit);
+        ASSERT_GE(rows, 1);
+        ASSERT_LE(rows, limit);
+        for (std::int32_t j = 0; j < rows; ++j) {
+            ASSERT_EQ(column_after(xa, sa, j), column_after(xb, sb, j))
+                << xa << " " << sa << " " << xb << " " << sb << " row " << j;
+        }
+        if (rows < limit) {
+            EXPECT_NE(column_after(xa, sa, rows), column_after(xb, sb, rows))
+                << xa << " " << sa << " " << xb << " " << sb << " stops at " << rows;
+            ++stopped_inside_limit;
+        } else {
+            ++reached_limit;
+        }
+    }
+    EXPECT_GT(stopped_inside_limit, 5000);
+    EXPECT_GT(reached_limit, 5000);
+}
