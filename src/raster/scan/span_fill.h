@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <tuple>
+#include <utility>
 
 #include "scene/view_constants.h"
 
@@ -16,45 +16,62 @@ constexpr bool span_misses_view(std::int32_t xa, std::int32_t xb) {
     return xa == xb || std::max(xa, xb) <= 0 || std::min(xa, xb) >= view_width;
 }
 
+// Where a span between the columns xa and xb (either order) of row y lies in the buffers: the
+// index of its first pixel and its pixel count, which end is the left one, its unclipped width
+// and the pixels cut off at the left. 0 <= x_l < x_r <= 900 holds for every span in the view,
+// so a loop over count pixels from first stays inside the 900 x 600 buffers.
+struct SpanPlace {
+    bool in_view;
+    bool a_is_left;
+    std::int32_t width;
+    std::int32_t clipped;
+    std::ptrdiff_t first;
+    std::int32_t count;
+};
+
+constexpr SpanPlace place_span(std::int16_t y, std::int16_t xa, std::int16_t xb) {
+    if (y < 0 || y >= view_height || span_misses_view(xa, xb)) return {};
+    // Ends and width are 32-bit: ends 65,535 apart would wrap a 16-bit width past the guards.
+    const bool a_is_left = xa < xb;
+    const std::int32_t x_l = a_is_left ? xa : xb;
+    const std::int32_t x_r = a_is_left ? xb : xa;
+    const std::int32_t clipped = x_l < 0 ? -x_l : 0;
+    // x_r is exclusive: pixel 899 is the last one drawn.
+    return {true, a_is_left, x_r - x_l, clipped,
+            static_cast<std::ptrdiff_t>(y) * view_width + x_l + clipped,
+            std::min(x_r, view_width) - (x_l + clipped)};
+}
+
+// The value of one rule at the first pixel of a placed span, and its step, from the values a
+// and b at xa and xb, as fill_span forms them.
+template <class Rule>
+[[gnu::always_inline]] inline std::pair<typename Rule::End, typename Rule::Step> left_end_and_step(
+    const SpanPlace& place, const typename Rule::End& a, const typename Rule::End& b) {
+    const typename Rule::End& left = place.a_is_left ? a : b;
+    const typename Rule::End& right = place.a_is_left ? b : a;
+    const typename Rule::Step step = Rule::step(left, right, place.width);
+    return {place.clipped > 0 ? Rule::clip(left, step, place.clipped) : left, step};
+}
+
 // Fills row y between the integer columns xa and xb (either order), each with its end values.
-// hidden(first, count, depth, depth_step) is asked first, with the buffer index of the first
-// pixel, the pixel count, and the depth there with its step: when it answers that every
-// candidate fails its depth test the span ends there, before the steps of the other values
-// are divided out. Otherwise fill_pixels(first, count, left, steps) receives the same index
-// and count and the values there; 0 <= x_l < x_r <= 900 holds for every call, so a loop over
-// count pixels from first stays inside the 900 x 600 buffers.
+// fill_pixels(first, count, left, steps) receives the buffer index of the first pixel, the
+// pixel count and the values there (see SpanPlace).
 //
 // Always inlined into the row walk, with the span loop and its pixel rules: as one function
 // the walk keeps the edges in registers and hands the ends over without a store, where the
 // calls per row cost the torus modes a tenth to a quarter of their instructions. Left to its
 // heuristics the compiler kept some of these calls, and which ones changed with unrelated edits.
-template <class Attributes, class HiddenTest, class PixelLoop>
+template <class Attributes, class PixelLoop>
 [[gnu::always_inline]] inline void fill_span(std::int16_t y, std::int16_t xa,
                                              const typename Attributes::End& a, std::int16_t xb,
                                              const typename Attributes::End& b,
-                                             HiddenTest&& hidden, PixelLoop&& fill_pixels) {
-    using Depth = typename Attributes::template Rule<0>;
-    if (y < 0 || y >= view_height) return;
-    if (span_misses_view(xa, xb)) return;
-    // Ends and width are 32-bit: ends 65,535 apart would wrap a 16-bit width past the guards.
-    const bool a_is_left = xa < xb;
-    std::int32_t x_l = a_is_left ? xa : xb;
-    std::int32_t x_r = a_is_left ? xb : xa;
-    const typename Attributes::End& left = a_is_left ? a : b;
-    const typename Attributes::End& right = a_is_left ? b : a;
-    const std::int32_t width = x_r - x_l;
-    const std::int32_t clipped = x_l < 0 ? -x_l : 0;
-    x_l += clipped;
-    x_r = std::min(x_r, view_width);  // x_r is exclusive: pixel 899 is the last one drawn
-    const std::ptrdiff_t first_index = static_cast<std::ptrdiff_t>(y) * view_width + x_l;
-
+                                             PixelLoop&& fill_pixels) {
+    const SpanPlace place = place_span(y, xa, xb);
+    if (!place.in_view) return;
+    const typename Attributes::End& left = place.a_is_left ? a : b;
+    const typename Attributes::End& right = place.a_is_left ? b : a;
     // Steps come from the unclipped ends, so a span cut by the view edge keeps its gradient.
-    const typename Depth::Step depth_step = Depth::step(std::get<0>(left), std::get<0>(right), width);
-    const typename Depth::End depth_left =
-        clipped > 0 ? Depth::clip(std::get<0>(left), depth_step, clipped) : std::get<0>(left);
-    if (hidden(first_index, x_r - x_l, Depth::first_pixel(depth_left), depth_step)) return;
-
-    const typename Attributes::Steps steps = Attributes::steps(left, right, width);
-    const typename Attributes::End first = clipped > 0 ? Attributes::clip(left, steps, clipped) : left;
-    fill_pixels(first_index, x_r - x_l, first, steps);
+    const typename Attributes::Steps steps = Attributes::steps(left, right, place.width);
+    fill_pixels(place.first, place.count,
+                place.clipped > 0 ? Attributes::clip(left, steps, place.clipped) : left, steps);
 }

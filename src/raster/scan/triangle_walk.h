@@ -46,14 +46,7 @@ template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
                                              std::uint32_t* color_buffer,
                                              std::int32_t* depth_buffer) {
     using Attributes = typename Mode::Attributes;
-    using Depth = typename Attributes::template Rule<0>;
     fill_span<Attributes>(y, xa, a, xb, b,
-                          [&](std::ptrdiff_t first, std::int32_t count,
-                              const typename Depth::Pixel& depth, const typename Depth::Step& step)
-                              __attribute__((always_inline)) {
-                              return Loop::template hides_span<Depth>(depth_buffer + first, count,
-                                                                      depth, step);
-                          },
                           [&](std::ptrdiff_t first, std::int32_t count,
                               const typename Attributes::End& left,
                               const typename Attributes::Steps& steps)
@@ -143,6 +136,22 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
     };
     Walking long_edge{at_corner(top)};
     Walking short_edge{long_edge.edge};
+    // Whether every candidate of row y between the two edges fails its depth test, as the
+    // mode's span loop finds it from the depths alone: such a row, the common one behind what
+    // is drawn, leaves the edges' other values lagging and divides out none of their steps.
+    const auto hidden = [&](std::int16_t y, std::int16_t long_column, std::int16_t short_column,
+                            const Edge& short_slope) __attribute__((always_inline)) {
+        using Depth = typename Attributes::template Rule<0>;
+        const auto depth_end = [](const Walking& w, const Edge& slope) __attribute__((always_inline)) {
+            return Depth::hand_over(Depth::advance_rows(std::get<0>(w.edge.values),
+                                                        std::get<0>(slope.values), w.lagging_rows));
+        };
+        const SpanPlace place = place_span(y, long_column, short_column);
+        const auto [left, step] = left_end_and_step<Depth>(place, depth_end(long_edge, long_slope),
+                                                           depth_end(short_edge, short_slope));
+        return Mode::SpanLoop::template hides_span<Depth>(depth_buffer + place.first, place.count,
+                                                          Depth::first_pixel(left), step);
+    };
     // Rows from first to last - 1: the top row of a triangle is drawn, its bottom row is not.
     // No row outside the band can draw a pixel, so the walk never goes below the band, and the
     // rows above it only move the edges on, all at once: a triangle with a corner far away
@@ -161,9 +170,11 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
             const std::int16_t long_column = column(long_edge.edge);
             const std::int16_t short_column = column(short_edge.edge);
             if (!span_misses_view(long_column, short_column)) {
-                draw_span(mode, static_cast<std::int16_t>(y), long_column,
-                          caught_up(long_edge, long_slope), short_column,
-                          caught_up(short_edge, short_slope), color_buffer, depth_buffer);
+                if (!hidden(static_cast<std::int16_t>(y), long_column, short_column, short_slope)) {
+                    draw_span(mode, static_cast<std::int16_t>(y), long_column,
+                              caught_up(long_edge, long_slope), short_column,
+                              caught_up(short_edge, short_slope), color_buffer, depth_buffer);
+                }
                 step_x(long_edge, long_slope, 1);
                 step_x(short_edge, short_slope, 1);
                 ++y;

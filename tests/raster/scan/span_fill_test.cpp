@@ -37,7 +37,6 @@ std::optional<PixelRun> run_of(int y, int xa, std::int32_t za, int xb, std::int3
     std::optional<PixelRun> run;
     fill_span<DepthOnly>(static_cast<std::int16_t>(y), static_cast<std::int16_t>(xa), {za},
                          static_cast<std::int16_t>(xb), {zb},
-                         [](std::ptrdiff_t, std::int32_t, std::int32_t, std::int32_t) { return false; },
                          [&](std::ptrdiff_t first, std::int32_t count, const DepthOnly::End& left,
                              const DepthOnly::Steps& steps) {
                              run = PixelRun{static_cast<int>(first / view_width),
