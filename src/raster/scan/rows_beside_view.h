@@ -64,6 +64,11 @@ constexpr std::int32_t rows_beside_view(std::int32_t xa, std::int32_t slope_a, s
 // costs no mispredicted branch: the columns are equal where bits 8 to 23 of the two x are.
 inline std::int32_t rows_in_one_column(std::int32_t xa, std::int32_t slope_a, std::int32_t xb,
                                        std::int32_t slope_b, std::int32_t limit) {
+    // Most such rows of ordinary meshes are single, at a corner: the next row alone first.
+    const auto same_column = [](std::int32_t a, std::int32_t b) {
+        return static_cast<std::int16_t>(fixed_floor(a)) == static_cast<std::int16_t>(fixed_floor(b));
+    };
+    if (limit == 1 || !same_column(wrap_add(xa, slope_a), wrap_add(xb, slope_b))) return 1;
     const auto ahead = [](std::int32_t x, std::int32_t slope) {
         return _mm_setr_epi32(wrap_add(x, slope), wrap_add(x, wrap_mul(slope, 2)),
                               wrap_add(x, wrap_mul(slope, 3)), wrap_add(x, wrap_mul(slope, 4)));

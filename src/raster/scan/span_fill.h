@@ -16,12 +16,17 @@ constexpr bool span_misses_view(std::int32_t xa, std::int32_t xb) {
     return xa == xb || std::max(xa, xb) <= 0 || std::min(xa, xb) >= view_width;
 }
 
-// Where a span between the columns xa and xb (either order) of row y lies in the buffers: the
-// index of its first pixel and its pixel count, which end is the left one, its unclipped width
-// and the pixels cut off at the left. 0 <= x_l < x_r <= 900 holds for every span in the view,
-// so a loop over count pixels from first stays inside the 900 x 600 buffers.
+// A span between the columns xa and xb (either order) of row y has pixels in the view unless
+// the row is outside it, the columns are equal or it lies wholly left or wholly right of it.
+constexpr bool span_in_view(std::int16_t y, std::int16_t xa, std::int16_t xb) {
+    return y >= 0 && y < view_height && !span_misses_view(xa, xb);
+}
+
+// Where a span in the view lies in the buffers: the index of its first pixel and its pixel
+// count, which end is the left one, its unclipped width and the pixels cut off at the left.
+// 0 <= x_l < x_r <= 900 holds, so a loop over count pixels from first stays inside the
+// 900 x 600 buffers.
 struct SpanPlace {
-    bool in_view;
     bool a_is_left;
     std::int32_t width;
     std::int32_t clipped;
@@ -30,19 +35,21 @@ struct SpanPlace {
 };
 
 constexpr SpanPlace place_span(std::int16_t y, std::int16_t xa, std::int16_t xb) {
-    if (y < 0 || y >= view_height || span_misses_view(xa, xb)) return {};
     // Ends and width are 32-bit: ends 65,535 apart would wrap a 16-bit width past the guards.
     const bool a_is_left = xa < xb;
-    const std::int32_t x_l = a_is_left ? xa : xb;
-    const std::int32_t x_r = a_is_left ? xb : xa;
-    const std::int32_t clipped = x_l < 0 ? -x_l : 0;
-    // x_r is exclusive: pixel 899 is the last one drawn.
-    return {true, a_is_left, x_r - x_l, clipped,
-            static_cast<std::ptrdiff_t>(y) * view_width + x_l + clipped,
-            std::min(x_r, view_width) - (x_l + clipped)};
+    std::int32_t x_l = a_is_left ? xa : xb;
+    std::int32_t x_r = a_is_left ? xb : xa;
+    const std::int32_t width = x_r - x_l;
+    std::int32_t clipped = 0;
+    if (x_l < 0) {
+        clipped = -x_l;
+        x_l = 0;
+    }
+    x_r = std::min(x_r, view_width);  // x_r is exclusive: pixel 899 is the last one drawn
+    return {a_is_left, width, clipped, static_cast<std::ptrdiff_t>(y) * view_width + x_l, x_r - x_l};
 }
 
-// The value of one rule at the first pixel of a placed span, and its step, from the values a
+// The value of one rule at the first pixel of a span in the view, and its step, from the values a
 // and b at xa and xb, as fill_span forms them.
 template <class Rule>
 [[gnu::always_inline]] inline std::pair<typename Rule::End, typename Rule::Step> left_end_and_step(
@@ -66,12 +73,13 @@ template <class Attributes, class PixelLoop>
                                              const typename Attributes::End& a, std::int16_t xb,
                                              const typename Attributes::End& b,
                                              PixelLoop&& fill_pixels) {
+    if (!span_in_view(y, xa, xb)) return;
     const SpanPlace place = place_span(y, xa, xb);
-    if (!place.in_view) return;
     const typename Attributes::End& left = place.a_is_left ? a : b;
     const typename Attributes::End& right = place.a_is_left ? b : a;
     // Steps come from the unclipped ends, so a span cut by the view edge keeps its gradient.
     const typename Attributes::Steps steps = Attributes::steps(left, right, place.width);
-    fill_pixels(place.first, place.count,
-                place.clipped > 0 ? Attributes::clip(left, steps, place.clipped) : left, steps);
+    typename Attributes::End first = left;
+    if (place.clipped > 0) first = Attributes::clip(left, steps, place.clipped);
+    fill_pixels(place.first, place.count, first, steps);
 }

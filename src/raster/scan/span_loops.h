@@ -63,6 +63,8 @@ template <AttributeRule Depth, class Scan>
                                                          std::int32_t count,
                                                          const typename Depth::Pixel& first,
                                                          const typename Depth::Step& step) {
+    // The first candidate alone settles most spans that show.
+    if (nearer(first, depths[0])) return false;
     const std::int32_t groups = count / 4;
     typename Depth::Lanes depth = Depth::lane_ramp(first, step);
     if (groups > 0) {
@@ -129,24 +131,31 @@ struct FourPixelGroupsScanning {
         }
         typename Attributes::Lanes lanes = Attributes::lane_ramps(first, steps);
         const typename Attributes::Lanes strides = Attributes::four_steps(steps);
-        const std::int32_t groups = count / 4;
-        for (std::int32_t g = 0; g < groups;) {
-            std::int32_t* const cells = depths + 4 * g;
-            const __m128i pass = nearer_lanes(std::get<0>(lanes), cells);
-            if (any_lane(pass)) {
-                masked_store(colors + 4 * g, mode.pixels(lanes), pass);
-                masked_store(cells, depth_cells(std::get<0>(lanes)), pass);
-                lanes = Attributes::add(lanes, strides);
-                ++g;
-                continue;
+        std::int32_t i = 0;
+        while (i + 4 <= count) {
+            const __m128i pass = nearer_lanes(std::get<0>(lanes), depths + i);
+            // A run of hidden groups is passed with the depth lanes alone, where it is a run:
+            // two groups that fail with two more to the span's end (a shorter one costs less
+            // than the scan's set-up).
+            if (!any_lane(pass) && count - i >= 16) {
+                auto depth = add_lanes(std::get<0>(lanes), std::get<0>(strides));
+                if (!any_lane(nearer_lanes(depth, depths + i + 4))) {
+                    depth = add_lanes(depth, std::get<0>(strides));
+                    const std::int32_t failing =
+                        2 + Scan::failing_groups(depth, std::get<0>(strides), depths + i + 8,
+                                                 (count - i) / 4 - 2);
+                    lanes = Attributes::after_groups(lanes, depth, steps, failing);
+                    i += 4 * failing;
+                    continue;
+                }
             }
-            auto depth = add_lanes(std::get<0>(lanes), std::get<0>(strides));
-            const std::int32_t failing =
-                1 + Scan::failing_groups(depth, std::get<0>(strides), cells + 4, groups - g - 1);
-            lanes = Attributes::after_groups(lanes, depth, steps, failing);
-            g += failing;
+            if (any_lane(pass)) {
+                masked_store(colors + i, mode.pixels(lanes), pass);
+                masked_store(depths + i, depth_cells(std::get<0>(lanes)), pass);
+            }
+            lanes = Attributes::add(lanes, strides);
+            i += 4;
         }
-        std::int32_t i = 4 * groups;
         for (std::int32_t k = 0; i < count; ++i, ++k) {
             draw_candidate(mode, colors + i, depths + i, Attributes::tail(lanes, steps, k));
         }
@@ -155,9 +164,11 @@ struct FourPixelGroupsScanning {
 
 using FourPixelGroups = FourPixelGroupsScanning<ChosenDepthScan>;
 
-// The candidates one at a time as OnePixelAtATime has them, where runs of groups of four that
-// fail every depth test are passed by the depth lanes alone (Scan, see depth_scan.h): for the
-// modes whose pixel rule has no four-lane form.
+// The candidates one at a time as OnePixelAtATime has them, after the run of groups of four at
+// the start of the span that fail every depth test, passed by the depth lanes alone (Scan,
+// see depth_scan.h): for the modes whose pixel rule has no four-lane form. A span whose first
+// candidate passes (the common one) costs what the plain loop does; one that is hidden
+// altogether is found so before its values are formed (hides_span).
 template <class Scan>
 struct OnePixelPastFailingGroupsScanning {
     // A span whose every candidate fails costs its depth alone.
@@ -172,24 +183,15 @@ struct OnePixelPastFailingGroupsScanning {
                                             std::int32_t* depths, std::int32_t count,
                                             const typename Mode::Attributes::Pixel& first,
                                             const typename Mode::Attributes::Steps& steps) {
-        using Attributes = typename Mode::Attributes;
-        using Depth = typename Attributes::template Rule<0>;
+        using Depth = typename Mode::Attributes::template Rule<0>;
         const Mode mode = given;  // out of reach of the pixel stores, as above
-        const std::int32_t groups = count / 4;
-        typename Depth::Lanes depth = Depth::lane_ramp(std::get<0>(first), std::get<0>(steps));
-        const typename Depth::Lanes stride = Depth::four_steps(std::get<0>(steps));
-        for (std::int32_t g = 0; g < groups;) {
-            std::int32_t* const cells = depths + 4 * g;
-            const bool any_passes = any_lane(nearer_lanes(depth, cells));
-            depth = add_lanes(depth, stride);
-            if (any_passes) {
-                draw_candidates(mode, colors, depths, 4 * g, 4 * g + 4, first, steps);
-                ++g;
-            } else {
-                g += 1 + Scan::failing_groups(depth, stride, cells + 4, groups - g - 1);
-            }
+        std::int32_t from = 0;
+        // The first candidate alone settles most spans that show.
+        if (count >= 4 && !nearer(std::get<0>(first), depths[0])) {
+            typename Depth::Lanes depth = Depth::lane_ramp(std::get<0>(first), std::get<0>(steps));
+            from = 4 * Scan::failing_groups(depth, Depth::four_steps(std::get<0>(steps)), depths, count / 4);
         }
-        draw_candidates(mode, colors, depths, 4 * groups, count, first, steps);
+        draw_candidates(mode, colors, depths, from, count, first, steps);
     }
 };
 

@@ -139,16 +139,23 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
     // Whether every candidate of row y between the two edges fails its depth test, as the
     // mode's span loop finds it from the depths alone: such a row, the common one behind what
     // is drawn, leaves the edges' other values lagging and divides out none of their steps.
-    const auto hidden = [&](std::int16_t y, std::int16_t long_column, std::int16_t short_column,
-                            const Edge& short_slope) __attribute__((always_inline)) {
-        using Depth = typename Attributes::template Rule<0>;
-        const auto depth_end = [](const Walking& w, const Edge& slope) __attribute__((always_inline)) {
-            return Depth::hand_over(Depth::advance_rows(std::get<0>(w.edge.values),
-                                                        std::get<0>(slope.values), w.lagging_rows));
-        };
+    // Rows are looked at so until one shows: a triangle behind what is drawn costs its depths
+    // alone, and one in front (most rows of most meshes) pays for one look. With the depth
+    // alone there is nothing to save: its span loop passes the hidden groups itself.
+    bool looking_ahead = Attributes::count > 1;
+    using Depth = typename Attributes::template Rule<0>;
+    const auto depth_end = [](const Walking& w, const Edge& slope) __attribute__((always_inline)) {
+        return Depth::hand_over(Depth::advance_rows(std::get<0>(w.edge.values),
+                                                    std::get<0>(slope.values), w.lagging_rows));
+    };
+    // Rows of the walk lie in the view's rows, and the row's columns meet the view. The ends
+    // are handed over by value: with the edges in reach of this test the compiler kept the
+    // values of the edges of the many-valued modes in memory.
+    const auto hidden = [depth_buffer](std::int16_t y, std::int16_t long_column, typename Depth::End long_depth,
+                                       std::int16_t short_column, typename Depth::End short_depth)
+                            __attribute__((always_inline)) {
         const SpanPlace place = place_span(y, long_column, short_column);
-        const auto [left, step] = left_end_and_step<Depth>(place, depth_end(long_edge, long_slope),
-                                                           depth_end(short_edge, short_slope));
+        const auto [left, step] = left_end_and_step<Depth>(place, long_depth, short_depth);
         return Mode::SpanLoop::template hides_span<Depth>(depth_buffer + place.first, place.count,
                                                           Depth::first_pixel(left), step);
     };
@@ -170,7 +177,10 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
             const std::int16_t long_column = column(long_edge.edge);
             const std::int16_t short_column = column(short_edge.edge);
             if (!span_misses_view(long_column, short_column)) {
-                if (!hidden(static_cast<std::int16_t>(y), long_column, short_column, short_slope)) {
+                if (!looking_ahead ||
+                    !hidden(static_cast<std::int16_t>(y), long_column, depth_end(long_edge, long_slope),
+                            short_column, depth_end(short_edge, short_slope))) {
+                    looking_ahead = false;
                     draw_span(mode, static_cast<std::int16_t>(y), long_column,
                               caught_up(long_edge, long_slope), short_column,
                               caught_up(short_edge, short_slope), color_buffer, depth_buffer);

@@ -165,8 +165,8 @@ TYPED_TEST(SpanKind, HiddenSpansAreThoseThePlainLoopLeavesAsTheyWere) {
                 if (rng() % 16 == 0) view.set_depth(x, s.y, nudge_depth(view.depth(x, s.y), rng));
             }
         }
+        if (!span_in_view(s.y, s.xa, s.xb)) continue;
         const SpanPlace place = place_span(s.y, s.xa, s.xb);
-        if (!place.in_view) continue;
         const auto [left, step] = left_end_and_step<DepthRule>(place, std::get<0>(a), std::get<0>(b));
         const bool taken_as_hidden = FourPixelGroups::hides_span<DepthRule>(
             view.depths() + place.first, place.count, DepthRule::first_pixel(left), step);
