@@ -154,13 +154,22 @@ struct FourPixelGroupsScanning {
         }
         typename Attributes::Lanes lanes = Attributes::lane_ramps(first, steps);
         const typename Attributes::Lanes strides = Attributes::four_steps(steps);
+        // The group at i, whose lane mask is pass; the lanes move on to the next group.
+        const auto draw_group = [&](std::int32_t at, __m128i pass) __attribute__((always_inline)) {
+            if (any_lane(pass)) {
+                masked_store(colors + at, mode.pixels(lanes), pass);
+                masked_store(depths + at, depth_cells(std::get<0>(lanes)), pass);
+            }
+            lanes = Attributes::add(lanes, strides);
+        };
         std::int32_t i = 0;
-        while (i + 4 <= count) {
+        // While 16 candidates or more are left, a run of hidden groups is passed with the depth
+        // lanes alone, where it is a run: two groups that fail with two more to come. Shorter
+        // spans, and the end of a span, have the plain groups (the scan's set-up would cost
+        // them more than it saves).
+        while (count - i >= 16) {
             const __m128i pass = nearer_lanes(std::get<0>(lanes), depths + i);
-            // A run of hidden groups is passed with the depth lanes alone, where it is a run:
-            // two groups that fail with two more to the span's end (a shorter one costs less
-            // than the scan's set-up).
-            if (!any_lane(pass) && count - i >= 16) {
+            if (!any_lane(pass)) {
                 auto depth = add_lanes(std::get<0>(lanes), std::get<0>(strides));
                 if (!any_lane(nearer_lanes(depth, depths + i + 4))) {
                     depth = add_lanes(depth, std::get<0>(strides));
@@ -172,13 +181,10 @@ struct FourPixelGroupsScanning {
                     continue;
                 }
             }
-            if (any_lane(pass)) {
-                masked_store(colors + i, mode.pixels(lanes), pass);
-                masked_store(depths + i, depth_cells(std::get<0>(lanes)), pass);
-            }
-            lanes = Attributes::add(lanes, strides);
+            draw_group(i, pass);
             i += 4;
         }
+        for (; i + 4 <= count; i += 4) draw_group(i, nearer_lanes(std::get<0>(lanes), depths + i));
         for (std::int32_t k = 0; i < count; ++i, ++k) {
             draw_candidate(mode, colors + i, depths + i, Attributes::tail(lanes, steps, k));
         }
