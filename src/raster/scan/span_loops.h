@@ -214,13 +214,16 @@ struct OnePixelPastFailingGroupsScanning {
                                             const typename Mode::Attributes::Steps& steps) {
         using Depth = typename Mode::Attributes::template Rule<0>;
         const Mode mode = given;  // out of reach of the pixel stores, as above
-        std::int32_t from = 0;
-        // The first candidate alone settles most spans that show.
-        if (count >= 4 && !nearer(std::get<0>(first), depths[0])) {
-            typename Depth::Lanes depth = Depth::lane_ramp(std::get<0>(first), std::get<0>(steps));
-            from = 4 * Scan::failing_groups(depth, Depth::four_steps(std::get<0>(steps)), depths, count / 4);
+        // Most spans that show do so from their first candidate, and are drawn from it as the
+        // plain loop draws them (from a fixed start, their values need no products).
+        if (count < 4 || nearer(std::get<0>(first), depths[0])) {
+            draw_candidates(mode, colors, depths, 0, count, first, steps);
+            return;
         }
-        draw_candidates(mode, colors, depths, from, count, first, steps);
+        typename Depth::Lanes depth = Depth::lane_ramp(std::get<0>(first), std::get<0>(steps));
+        const std::int32_t hidden_groups =
+            Scan::failing_groups(depth, Depth::four_steps(std::get<0>(steps)), depths, count / 4);
+        draw_candidates(mode, colors, depths, 4 * hidden_groups, count, first, steps);
     }
 };
 
