@@ -191,13 +191,24 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
                 continue;
             }
             // A row that draws nothing (edges in one column, or both beside the view) costs
-            // the x steps alone: a run of rows in one column is passed by stepping x only, a
-            // run of rows beside the view at once. Slivers from a far corner have hundreds of
-            // such rows.
-            const std::int32_t rows =
-                long_column == short_column
-                    ? rows_in_one_column(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y)
-                    : rows_beside_view(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y);
+            // the x steps alone: a run of rows beside the view is passed at once, a run of rows
+            // in one column by stepping x only (see rows_in_one_column). Slivers from a far
+            // corner have hundreds of such rows.
+            const auto count_ahead = [&](auto count) __attribute__((always_inline)) {
+                return count(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y);
+            };
+            const bool one_column = long_column == short_column;
+            const bool in_view = long_column > 0 && long_column < view_width;
+            std::int32_t rows = 1;
+            if (one_column && in_view) {
+                rows = count_ahead([](auto... a) { return rows_in_one_column(a..., true); });
+            } else {
+                rows = count_ahead([](auto... a) { return rows_beside_view(a...); });
+                if (rows == 1 && one_column &&
+                    (!in_sixteen_bit_columns(long_edge.edge.x) || !in_sixteen_bit_columns(short_edge.edge.x))) {
+                    rows = count_ahead([](auto... a) { return rows_in_one_column(a..., false); });
+                }
+            }
             step_x(long_edge, long_slope, rows);
             step_x(short_edge, short_slope, rows);
             y += rows;
