@@ -54,18 +54,6 @@ template <PixelRule Mode>
     }
 }
 
-// Whether a rule forms the values of a span's candidates as the shared rules do: candidate i
-// at first + i x step, in the groups and after them alike.
-template <class Rule>
-inline constexpr bool has_fixed_pixels = [] {
-    if constexpr (std::derived_from<Rule, Fixed>) {
-        return &Rule::lane_ramp == &Fixed::lane_ramp && &Rule::at_pixel == &Fixed::at_pixel &&
-               &Rule::tail == &Fixed::tail;
-    } else {
-        return false;
-    }
-}();
-
 // Whether every candidate of a span fails its depth test, from the depth of the first one and
 // its step (Depth, the rule of the span's depth) as the loops step it: groups of four through
 // Scan, then the 0 to 3 left over from the lanes after the last group. It stops at the first
@@ -84,17 +72,6 @@ template <AttributeRule Depth, class Scan>
         const typename Depth::Lanes stride = Depth::four_steps(step);
         depth = add_lanes(depth, stride);
         if (1 + Scan::failing_groups(depth, stride, depths + 4, groups - 1) < groups) return false;
-    }
-    if (4 * groups == count) return true;
-    // With the shared rules' pixels (32-bit wrap-around sums) the last four candidates are
-    // tested as one group, which overlaps the groups before. Single-precision depths take the
-    // tail's own values.
-    if constexpr (has_fixed_pixels<Depth>) {
-        if (groups > 0) {
-            const std::int32_t last = count - 4;
-            return !any_lane(nearer_lanes(Depth::lane_ramp(Depth::at_pixel(first, step, last), step),
-                                          depths + last));
-        }
     }
     for (std::int32_t i = 4 * groups, k = 0; i < count; ++i, ++k) {
         if (nearer(Depth::tail(depth, step, k), depths[i])) return false;

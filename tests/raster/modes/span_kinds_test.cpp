@@ -13,7 +13,6 @@
 #include "raster/modes/float_depth_triangle.h"
 #include "raster/modes/gouraud_triangle.h"
 #include "raster/scan/depth_scans.h"
-#include "raster/scan/single_precision_rules.h"
 #include "span_kind.h"
 
 namespace {
@@ -144,11 +143,6 @@ TYPED_TEST(SpanKind, LoopsAgreeBitForBitOnRandomSpans) {
     };
     for_each_depth_scan<FourPixelGroupsScanning>(expect_loop_agrees);
 }
-
-// The hidden look tests the last candidates of a span as one overlapping group only where the
-// rule gives every candidate first + i x step.
-static_assert(has_fixed_pixels<Fixed> && has_fixed_pixels<RoundedScreenValue>);
-static_assert(!has_fixed_pixels<FloatDepth> && !has_fixed_pixels<MapCoordinate>);
 
 // A span is taken as hidden exactly when the plain loop, drawing it, changes no depth cell (a
 // candidate that passes always writes a nearer depth): random spans over rows whose depths are
