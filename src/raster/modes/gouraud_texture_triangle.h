@@ -27,7 +27,7 @@ struct GouraudTexturing {
     using X = FixedWrappedSlope;
     using Attributes = AttributeSet<FixedWrappedSlope, FixedWrappedSlope, FixedWrappedSlope,
                                     FixedWrappedSlope, FixedWrappedSlope, FixedWrappedSlope>;
-    using SpanLoop = OnePixelAtATime;
+    using SpanLoop = OnePixelPastFailingGroups;
 
     const std::uint32_t* texture;  // 512 x 512, row-major
 

@@ -15,6 +15,8 @@
 //   advance_rows(edge, slope, k >= 0): the same as k advances,
 //   hand_over(edge), step(left, right, w >= 1), clip(left, step, n >= 1),
 //   first_pixel(left), at_pixel(first, step, i), lane_ramp(first, step), four_steps(step),
+//   advance_groups(lanes, step, k >= 0): the lanes k groups on, the same as k additions of
+//   four_steps(step),
 //   tail(lanes, step, k): pixel k after the last whole group.
 #pragma once
 
@@ -41,6 +43,7 @@ concept AttributeRule = requires(const typename Rule::Corner& corner, const type
     { Rule::at_pixel(pixel, step, n) } -> std::same_as<typename Rule::Pixel>;
     { Rule::lane_ramp(pixel, step) } -> std::same_as<typename Rule::Lanes>;
     { Rule::four_steps(step) } -> std::same_as<typename Rule::Lanes>;
+    { Rule::advance_groups(lanes, step, n) } -> std::same_as<typename Rule::Lanes>;
     { Rule::tail(lanes, step, n) } -> std::same_as<typename Rule::Pixel>;
 };
 
@@ -72,6 +75,10 @@ struct Fixed {
     }
     static Lanes lane_ramp(Pixel first, Step step) { return ::lane_ramp(first, step); }
     static Lanes four_steps(Step step) { return ::four_steps(step); }
+    // k wrap-around additions of four steps are one addition of 4 k steps.
+    static Lanes advance_groups(const Lanes& lanes, Step step, std::int32_t k) {
+        return add_lanes(lanes, same_lanes(static_cast<std::uint32_t>(wrap_mul(wrap_mul(step, 4), k))));
+    }
     // The pixels after the last group go on from lane 0 one step at a time.
     static Pixel tail(const Lanes& lanes, Step step, std::int32_t k) {
         return fixed_advance(first_lane(lanes), step, k);
@@ -137,6 +144,20 @@ struct FloatDepth {
     }
     static Lanes lane_ramp(Pixel first, Step step) { return ::lane_ramp(first, step); }
     static Lanes four_steps(Step step) { return ::four_steps(step); }
+    // The groups keep their sequence of additions, as the rows do (see advance_rows).
+    static Lanes advance_groups(const Lanes& lanes, Step step, std::int32_t k) {
+        const Lanes stride = four_steps(step);
+        Lanes advanced = lanes;
+        for (std::int32_t g = 0; g < k; ++g) {
+            const Lanes next = add_lanes(advanced, stride);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_castps_si128(next), _mm_castps_si128(advanced))) ==
+                0xFFFF) {
+                break;
+            }
+            advanced = next;
+        }
+        return advanced;
+    }
     // The pixels after the last group take lanes 0, 1 and 2 of the group that would follow.
     static Pixel tail(const Lanes& lanes, Step, std::int32_t k) { return lane(lanes, k); }
 };

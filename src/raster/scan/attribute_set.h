@@ -97,6 +97,14 @@ struct AttributeSet {
         for_every_value<Rules>([](auto rule, const auto& step) { return rule.four_steps(step); });
     static constexpr auto add = for_every_value<Rules>(
         [](auto, const auto& lanes, const auto& strides) { return add_lanes(lanes, strides); });
+    // The lanes k groups on, where the depth lanes have been moved on to depth already.
+    [[gnu::always_inline]] static Lanes after_groups(const Lanes& lanes, const typename Depth::Lanes& depth,
+                                                     const Steps& steps, std::int32_t k) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+            return Lanes{depth, Rule<I + 1>::advance_groups(std::get<I + 1>(lanes),
+                                                            std::get<I + 1>(steps), k)...};
+        }(std::make_index_sequence<count - 1>{});
+    }
     static constexpr auto tail = for_every_value<Rules>(
         [](auto rule, const auto& lanes, const auto& step, std::int32_t k) { return rule.tail(lanes, step, k); });
 };

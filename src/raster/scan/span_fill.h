@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "scene/view_constants.h"
 
@@ -15,10 +16,53 @@ constexpr bool span_misses_view(std::int32_t xa, std::int32_t xb) {
     return xa == xb || std::max(xa, xb) <= 0 || std::min(xa, xb) >= view_width;
 }
 
+// A span between the columns xa and xb (either order) of row y has pixels in the view unless
+// the row is outside it, the columns are equal or it lies wholly left or wholly right of it.
+constexpr bool span_in_view(std::int16_t y, std::int16_t xa, std::int16_t xb) {
+    return y >= 0 && y < view_height && !span_misses_view(xa, xb);
+}
+
+// Where a span in the view lies in the buffers: the index of its first pixel and its pixel
+// count, which end is the left one, its unclipped width and the pixels cut off at the left.
+// 0 <= x_l < x_r <= 900 holds, so a loop over count pixels from first stays inside the
+// 900 x 600 buffers.
+struct SpanPlace {
+    bool a_is_left;
+    std::int32_t width;
+    std::int32_t clipped;
+    std::ptrdiff_t first;
+    std::int32_t count;
+};
+
+constexpr SpanPlace place_span(std::int16_t y, std::int16_t xa, std::int16_t xb) {
+    // Ends and width are 32-bit: ends 65,535 apart would wrap a 16-bit width past the guards.
+    const bool a_is_left = xa < xb;
+    std::int32_t x_l = a_is_left ? xa : xb;
+    std::int32_t x_r = a_is_left ? xb : xa;
+    const std::int32_t width = x_r - x_l;
+    std::int32_t clipped = 0;
+    if (x_l < 0) {
+        clipped = -x_l;
+        x_l = 0;
+    }
+    x_r = std::min(x_r, view_width);  // x_r is exclusive: pixel 899 is the last one drawn
+    return {a_is_left, width, clipped, static_cast<std::ptrdiff_t>(y) * view_width + x_l, x_r - x_l};
+}
+
+// The value of one rule at the first pixel of a span in the view, and its step, from the values a
+// and b at xa and xb, as fill_span forms them.
+template <class Rule>
+[[gnu::always_inline]] inline std::pair<typename Rule::End, typename Rule::Step> left_end_and_step(
+    const SpanPlace& place, const typename Rule::End& a, const typename Rule::End& b) {
+    const typename Rule::End& left = place.a_is_left ? a : b;
+    const typename Rule::End& right = place.a_is_left ? b : a;
+    const typename Rule::Step step = Rule::step(left, right, place.width);
+    return {place.clipped > 0 ? Rule::clip(left, step, place.clipped) : left, step};
+}
+
 // Fills row y between the integer columns xa and xb (either order), each with its end values.
 // fill_pixels(first, count, left, steps) receives the buffer index of the first pixel, the
-// pixel count and the values there; 0 <= x_l < x_r <= 900 holds for every call, so a loop over
-// count pixels from first stays inside the 900 x 600 buffers.
+// pixel count and the values there (see SpanPlace).
 //
 // Always inlined into the row walk, with the span loop and its pixel rules: as one function
 // the walk keeps the edges in registers and hands the ends over without a store, where the
@@ -29,22 +73,13 @@ template <class Attributes, class PixelLoop>
                                              const typename Attributes::End& a, std::int16_t xb,
                                              const typename Attributes::End& b,
                                              PixelLoop&& fill_pixels) {
-    if (y < 0 || y >= view_height) return;
-    if (span_misses_view(xa, xb)) return;
-    // Ends and width are 32-bit: ends 65,535 apart would wrap a 16-bit width past the guards.
-    const bool a_is_left = xa < xb;
-    std::int32_t x_l = a_is_left ? xa : xb;
-    std::int32_t x_r = a_is_left ? xb : xa;
-    const typename Attributes::End& left = a_is_left ? a : b;
-    const typename Attributes::End& right = a_is_left ? b : a;
-
+    if (!span_in_view(y, xa, xb)) return;
+    const SpanPlace place = place_span(y, xa, xb);
+    const typename Attributes::End& left = place.a_is_left ? a : b;
+    const typename Attributes::End& right = place.a_is_left ? b : a;
     // Steps come from the unclipped ends, so a span cut by the view edge keeps its gradient.
-    const typename Attributes::Steps steps = Attributes::steps(left, right, x_r - x_l);
+    const typename Attributes::Steps steps = Attributes::steps(left, right, place.width);
     typename Attributes::End first = left;
-    if (x_l < 0) {
-        first = Attributes::clip(left, steps, -x_l);
-        x_l = 0;
-    }
-    x_r = std::min(x_r, view_width);  // x_r is exclusive: pixel 899 is the last one drawn
-    fill_pixels(static_cast<std::ptrdiff_t>(y) * view_width + x_l, x_r - x_l, first, steps);
+    if (place.clipped > 0) first = Attributes::clip(left, steps, place.clipped);
+    fill_pixels(place.first, place.count, first, steps);
 }

@@ -19,10 +19,11 @@
 // What a render mode hands the walk:
 // - X: the rule of the edge x (whose floor is the column the row gets);
 // - Attributes: an AttributeSet, depth first;
-// - SpanLoop: OnePixelAtATime or FourPixelGroups, with the pixel rules that loop asks for.
+// - SpanLoop: OnePixelAtATime, OnePixelPastFailingGroups or FourPixelGroups, with the pixel rules that loop asks for.
 template <class Mode>
 concept TriangleMode = AttributeRule<typename Mode::X> && PixelRule<Mode> &&
                        (std::same_as<typename Mode::SpanLoop, OnePixelAtATime> ||
+                        std::same_as<typename Mode::SpanLoop, OnePixelPastFailingGroups> ||
                         (std::same_as<typename Mode::SpanLoop, FourPixelGroups> &&
                          GroupPixelRule<Mode>));
 
@@ -135,6 +136,29 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
     };
     Walking long_edge{at_corner(top)};
     Walking short_edge{long_edge.edge};
+    // Whether every candidate of row y between the two edges fails its depth test, as the
+    // mode's span loop finds it from the depths alone: such a row, the common one behind what
+    // is drawn, leaves the edges' other values lagging and divides out none of their steps.
+    // Rows are looked at so until one shows: a triangle behind what is drawn costs its depths
+    // alone, and one in front (most rows of most meshes) pays for one look. With the depth
+    // alone there is nothing to save: its span loop passes the hidden groups itself.
+    bool looking_ahead = Attributes::count > 1;
+    using Depth = typename Attributes::template Rule<0>;
+    const auto depth_end = [](const Walking& w, const Edge& slope) __attribute__((always_inline)) {
+        return Depth::hand_over(Depth::advance_rows(std::get<0>(w.edge.values),
+                                                    std::get<0>(slope.values), w.lagging_rows));
+    };
+    // Rows of the walk lie in the view's rows, and the row's columns meet the view. The ends
+    // are handed over by value: with the edges in reach of this test the compiler kept the
+    // values of the edges of the many-valued modes in memory.
+    const auto hidden = [depth_buffer](std::int16_t y, std::int16_t long_column, typename Depth::End long_depth,
+                                       std::int16_t short_column, typename Depth::End short_depth)
+                            __attribute__((always_inline)) {
+        const SpanPlace place = place_span(y, long_column, short_column);
+        const auto [left, step] = left_end_and_step<Depth>(place, long_depth, short_depth);
+        return Mode::SpanLoop::template hides_span<Depth>(depth_buffer + place.first, place.count,
+                                                          Depth::first_pixel(left), step);
+    };
     // Rows from first to last - 1: the top row of a triangle is drawn, its bottom row is not.
     // No row outside the band can draw a pixel, so the walk never goes below the band, and the
     // rows above it only move the edges on, all at once: a triangle with a corner far away
@@ -153,19 +177,38 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
             const std::int16_t long_column = column(long_edge.edge);
             const std::int16_t short_column = column(short_edge.edge);
             if (!span_misses_view(long_column, short_column)) {
-                draw_span(mode, static_cast<std::int16_t>(y), long_column,
-                          caught_up(long_edge, long_slope), short_column,
-                          caught_up(short_edge, short_slope), color_buffer, depth_buffer);
+                if (!looking_ahead ||
+                    !hidden(static_cast<std::int16_t>(y), long_column, depth_end(long_edge, long_slope),
+                            short_column, depth_end(short_edge, short_slope))) {
+                    looking_ahead = false;
+                    draw_span(mode, static_cast<std::int16_t>(y), long_column,
+                              caught_up(long_edge, long_slope), short_column,
+                              caught_up(short_edge, short_slope), color_buffer, depth_buffer);
+                }
                 step_x(long_edge, long_slope, 1);
                 step_x(short_edge, short_slope, 1);
                 ++y;
                 continue;
             }
             // A row that draws nothing (edges in one column, or both beside the view) costs
-            // the x steps alone, and a run of rows beside the view is passed at once: slivers
-            // from a far corner have hundreds of such rows.
-            const std::int32_t rows =
-                rows_beside_view(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y);
+            // the x steps alone: a run of rows beside the view is passed at once, a run of rows
+            // in one column by stepping x only (see rows_in_one_column). Slivers from a far
+            // corner have hundreds of such rows.
+            const auto count_ahead = [&](auto count) __attribute__((always_inline)) {
+                return count(long_edge.edge.x, long_slope.x, short_edge.edge.x, short_slope.x, last - y);
+            };
+            const bool one_column = long_column == short_column;
+            const bool in_view = long_column > 0 && long_column < view_width;
+            std::int32_t rows = 1;
+            if (one_column && in_view) {
+                rows = count_ahead([](auto... a) { return rows_in_one_column(a..., true); });
+            } else {
+                rows = count_ahead([](auto... a) { return rows_beside_view(a...); });
+                if (rows == 1 && one_column &&
+                    (!in_sixteen_bit_columns(long_edge.edge.x) || !in_sixteen_bit_columns(short_edge.edge.x))) {
+                    rows = count_ahead([](auto... a) { return rows_in_one_column(a..., false); });
+                }
+            }
             step_x(long_edge, long_slope, rows);
             step_x(short_edge, short_slope, rows);
             y += rows;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "raster/modes/gouraud_texture_triangle.h"
+#include "raster/scan/depth_scans.h"
 #include "raster/scan/triangle_test_view.h"
 #include "span_kind.h"
 #include "test_maps.h"
@@ -100,18 +101,25 @@ TEST(GouraudTextureSpanTwins, VectorPixelsMatchThePlainRuleBitForBit) {
         GouraudTexturing::Attributes::End a;
         GouraudTexturing::Attributes::End b;
     };
-    const auto draw = [&](auto mode) {
+    // The plain rule one candidate at a time; the program's rule past runs of hidden groups,
+    // with each depth scan.
+    const auto draw = [&](auto mode, auto loop) {
         return [&, mode](const RandomSpan& s, const Ends& e, GuardedView<std::int32_t>& view) {
-            draw_span(mode, s.y, s.xa, e.a, s.xb, e.b, view.colors(), view.depths());
+            draw_span<decltype(mode), decltype(loop)>(mode, s.y, s.xa, e.a, s.xb, e.b, view.colors(),
+                                                      view.depths());
         };
     };
-    expect_twins_agree(
-        6006, depth_clear_fixed,
-        [](std::mt19937& r) {
-            return Ends{random_end(r), random_end(r)};
-        },
-        [](std::mt19937& r) { return random_depth(r, std::int32_t{}); },
-        draw(GouraudTexturing{texture.data()}), draw(GouraudTexturingPlain{{texture.data()}}));
+    const auto expect_loop_agrees = [&](auto loop) {
+        expect_twins_agree(
+            6006, depth_clear_fixed,
+            [](std::mt19937& r) {
+                return Ends{random_end(r), random_end(r)};
+            },
+            [](std::mt19937& r) { return random_depth(r, std::int32_t{}); },
+            draw(GouraudTexturing{texture.data()}, loop),
+            draw(GouraudTexturingPlain{{texture.data()}}, OnePixelAtATime{}));
+    };
+    for_each_depth_scan<OnePixelPastFailingGroupsScanning>(expect_loop_agrees);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What every span kind must do alike, with the four-pixel loop and with the one-pixel loop:
 // equal depth fails, every length at every alignment draws exactly its pixels, only the nearer
-// pixels of a group change, and the two loops agree bit for bit on random spans.
+// pixels of a group change, the loops agree bit for bit on random spans (with each depth
+// scan), and a span is taken as hidden exactly when it would draw nothing.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 #include "raster/modes/flat_triangle.h"
 #include "raster/modes/float_depth_triangle.h"
 #include "raster/modes/gouraud_triangle.h"
+#include "raster/scan/depth_scans.h"
 #include "span_kind.h"
 
 namespace {
@@ -130,13 +132,55 @@ TYPED_TEST(SpanKind, LoopsAgreeBitForBitOnRandomSpans) {
             draw_span_into<Mode, decltype(loop)>(view, e.mode, s.y, s.xa, e.a, s.xb, e.b);
         };
     };
-    expect_twins_agree(
-        6000, cleared_depth<Depth>(),
-        [](std::mt19937& r) {
-            return Span{random_mode<Mode>(r), random_end<Mode>(r), random_end<Mode>(r)};
-        },
-        [](std::mt19937& r) { return random_depth(r, Depth{}); }, draw(FourPixelGroups{}),
-        draw(OnePixelAtATime{}));
+    const auto expect_loop_agrees = [&](auto loop) {
+        expect_twins_agree(
+            6000, cleared_depth<Depth>(),
+            [](std::mt19937& r) {
+                return Span{random_mode<Mode>(r), random_end<Mode>(r), random_end<Mode>(r)};
+            },
+            [](std::mt19937& r) { return random_depth(r, Depth{}); }, draw(loop),
+            draw(OnePixelAtATime{}));
+    };
+    for_each_depth_scan<FourPixelGroupsScanning>(expect_loop_agrees);
+}
+
+// A span is taken as hidden exactly when the plain loop, drawing it, changes no depth cell (a
+// candidate that passes always writes a nearer depth): random spans over rows whose depths are
+// the span's own candidates, some moved a unit nearer or farther.
+TYPED_TEST(SpanKind, HiddenSpansAreThoseThePlainLoopLeavesAsTheyWere) {
+    using Mode = TypeParam;
+    using DepthRule = typename TestFixture::Attributes::template Rule<0>;
+    std::mt19937& rng = this->rng;
+    int hidden = 0;
+    int shown = 0;
+    auto view = this->fresh_view();
+    for (int run = 0; run < 4000; ++run) {
+        const RandomSpan s = random_span(rng);
+        const Mode mode = random_mode<Mode>(rng);
+        const auto a = random_end<Mode>(rng);
+        const auto b = random_end<Mode>(rng);
+        draw_span_into<Mode, OnePixelAtATime>(view, mode, s.y, s.xa, a, s.xb, b);
+        if (s.y >= 0 && s.y < view_height && rng() % 2 == 0) {
+            for (int x = 0; x < view_width; ++x) {
+                if (rng() % 16 == 0) view.set_depth(x, s.y, nudge_depth(view.depth(x, s.y), rng));
+            }
+        }
+        if (!span_in_view(s.y, s.xa, s.xb)) continue;
+        const SpanPlace place = place_span(s.y, s.xa, s.xb);
+        const auto [left, step] = left_end_and_step<DepthRule>(place, std::get<0>(a), std::get<0>(b));
+        const bool taken_as_hidden = FourPixelGroups::hides_span<DepthRule>(
+            view.depths() + place.first, place.count, DepthRule::first_pixel(left), step);
+        const auto row_cells = [&] {
+            const std::int32_t* depths = view.depths() + s.y * view_width;
+            return std::vector<std::int32_t>(depths, depths + view_width);
+        };
+        const std::vector<std::int32_t> before = row_cells();
+        draw_span_into<Mode, OnePixelAtATime>(view, mode, s.y, s.xa, a, s.xb, b);
+        ASSERT_EQ(taken_as_hidden, row_cells() == before) << "run " << run;
+        ++(taken_as_hidden ? hidden : shown);
+    }
+    EXPECT_GT(hidden, 500);
+    EXPECT_GT(shown, 500);
 }
 
 }  // namespace

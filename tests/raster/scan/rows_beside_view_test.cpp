@@ -81,3 +81,58 @@ TEST(RowsBesideView, EdgesThatNeverMoveStayBesideTheViewUpToTheLimit) {
 }
 
 }  // namespace
+
+// Rows whose edges share a column are counted with the row-by-row walk's own columns, while
+// that column is one of the view (1 to 899), or, beside the view, while an x is outside the
+// 16-bit columns: every counted row has that, and the row after the run (inside the limit)
+// has not. Edges a few columns apart with slopes near each other give runs of every length,
+// from one row to past the limit, runs that leave the view or come into the 16-bit columns,
+// and columns that wrap round the 16 bits.
+TEST(RowsInOneColumn, CountsTheRowsOneByOneWouldFind) {
+    std::mt19937 rng(26);
+    const auto between = [&](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(rng);
+    };
+    const auto goes_on = [](bool in_view, std::int32_t xa, std::int32_t sa, std::int32_t xb,
+                            std::int32_t sb, std::int32_t row) {
+        const std::int16_t a = column_after(xa, sa, row);
+        if (a != column_after(xb, sb, row)) return false;
+        if (in_view) return a > 0 && a < view_width;
+        return !in_columns(xa, sa, row) || !in_columns(xb, sb, row);
+    };
+    for (const bool in_view : {true, false}) {
+        SCOPED_TRACE(in_view ? "in the view" : "beside the view");
+        int stopped_inside_limit = 0;
+        int reached_limit = 0;
+        for (int run = 0; run < 50000; ++run) {
+            // Anywhere, in the view, a few columns from either of its sides, or near the ends
+            // of the 16-bit columns.
+            const std::int32_t xa = run % 4 == 0   ? between(INT32_MIN / 2, INT32_MAX / 2)
+                                    : run % 4 == 1 ? between(1 * fixed_one, 899 * fixed_one)
+                                    : run % 4 == 2 ? between(-3 * fixed_one, 903 * fixed_one)
+                                                   : INT16_MAX * fixed_one + between(-2000, 2000);
+            const std::int32_t xb = (xa & ~(fixed_one - 1)) | between(0, fixed_one - 1);
+            const std::int32_t sa = between(-3 * fixed_one, 3 * fixed_one) >> (rng() % 10);
+            const std::int32_t sb = sa + (between(-64, 64) >> (rng() % 7));
+            const std::int32_t limit = between(1, 40);
+            if (!goes_on(in_view, xa, sa, xb, sb, 0)) continue;
+
+            const std::int32_t rows = rows_in_one_column(xa, sa, xb, sb, limit, in_view);
+            ASSERT_GE(rows, 1);
+            ASSERT_LE(rows, limit);
+            for (std::int32_t j = 0; j < rows; ++j) {
+                ASSERT_TRUE(goes_on(in_view, xa, sa, xb, sb, j))
+                    << xa << " " << sa << " " << xb << " " << sb << " row " << j;
+            }
+            if (rows < limit) {
+                EXPECT_FALSE(goes_on(in_view, xa, sa, xb, sb, rows))
+                    << xa << " " << sa << " " << xb << " " << sb << " stops at " << rows;
+                ++stopped_inside_limit;
+            } else {
+                ++reached_limit;
+            }
+        }
+        EXPECT_GT(stopped_inside_limit, 1000);
+        EXPECT_GT(reached_limit, 1000);
+    }
+}
