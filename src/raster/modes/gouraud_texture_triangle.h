@@ -112,6 +112,11 @@ struct PackedLight {
     static Lanes four_steps(Step step) {
         return {step * 4, step * 4, step * 4, step * 4};
     }
+    // k additions of four steps, modulo 2^64, are one addition of 4 k steps.
+    static Lanes advance_groups(const Lanes& lanes, Step step, std::int32_t k) {
+        const std::uint64_t stride = step * 4 * static_cast<std::uint64_t>(k);
+        return {lanes[0] + stride, lanes[1] + stride, lanes[2] + stride, lanes[3] + stride};
+    }
     static Pixel tail(const Lanes& lanes, Step step, std::int32_t k) {
         return at_pixel(lanes[0], step, k);
     }
@@ -130,7 +135,7 @@ struct PackedLightTexturing {
     using X = FixedWrappedSlope;
     using Attributes =
         AttributeSet<FixedWrappedSlope, PackedLight, FixedWrappedSlope, FixedWrappedSlope>;
-    using SpanLoop = OnePixelAtATime;
+    using SpanLoop = OnePixelPastFailingGroups;
 
     const std::uint32_t* texture;  // 512 x 512, row-major
 

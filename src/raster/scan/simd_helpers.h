@@ -4,7 +4,6 @@
 // products. No span loop uses a raw intrinsic elsewhere.
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -195,52 +194,4 @@ inline __m128i rounded_lane_ramp(std::int32_t start, std::int32_t step) {
     const __m128 offsets =
         _mm_mul_ps(_mm_set1_ps(static_cast<float>(step)), _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f));
     return _mm_add_epi32(same_lanes(static_cast<std::uint32_t>(start)), _mm_cvtps_epi32(offsets));
-}
-
-// The flat indices of the left, right, upper and lower neighbours of cell i of a 512 x 512
-// map, formed together and each wrapped into the map: the wrap is on the flat index, so the
-// left neighbour of column 0 is the last cell of the row above and the row above row 0 is
-// row 511.
-inline std::array<std::int32_t, 4> neighbour_indices(std::int32_t i) {
-    const __m128i offsets = _mm_setr_epi32(-1, 1, -map_size, map_size);
-    const __m128i wrapped =
-        _mm_and_si128(_mm_add_epi32(same_lanes(static_cast<std::uint32_t>(i)), offsets),
-                      same_lanes(map_index_mask));
-    alignas(16) std::array<std::int32_t, 4> indices;
-    _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()), wrapped);
-    return indices;
-}
-
-// The four bytes of map at the four indices, fetched one by one into 32-bit lanes.
-[[gnu::always_inline]] inline __m128i gather_bytes(const std::uint8_t* map, __m128i indices) {
-    alignas(16) std::int32_t at[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(at), indices);
-    return _mm_setr_epi32(map[at[0]], map[at[1]], map[at[2]], map[at[3]]);
-}
-
-// The bump lookup of four pixels at once, lane by lane the one-pixel rule (bumped_light): the
-// cell floor(tv) x 512 + floor(tu) with 32-bit wrap-around, its four neighbours wrapped into
-// the height map, the normal map position (the unsigned integer parts of nv and nu) moved by
-// left minus right and upper minus lower. A lane whose moved position leaves the 512 x 512
-// light map is 0 and reads light cell 0 in its place, whose value it drops.
-[[gnu::always_inline]] inline __m128i bumped_lights(const std::uint8_t* height_map, const std::uint32_t* light_map,
-                             __m128i tu, __m128i tv, __m128i nu, __m128i nv) {
-    static_assert(map_size == 1 << 9);
-    const __m128i cells = _mm_add_epi32(_mm_slli_epi32(integer_parts(tv), 9), integer_parts(tu));
-    const __m128i wrap = same_lanes(map_index_mask);
-    const auto height_at = [&](std::int32_t offset) __attribute__((always_inline)) {
-        return gather_bytes(height_map,
-                            _mm_and_si128(_mm_add_epi32(cells, _mm_set1_epi32(offset)), wrap));
-    };
-    const __m128i column = _mm_sub_epi32(
-        _mm_add_epi32(_mm_srli_epi32(nv, fixed_shift), height_at(-1)), height_at(1));
-    const __m128i row = _mm_sub_epi32(
-        _mm_add_epi32(_mm_srli_epi32(nu, fixed_shift), height_at(-map_size)), height_at(map_size));
-    // 0 <= column, row < 512 exactly when no bit above the lowest nine is set in either.
-    const __m128i inside = _mm_cmpeq_epi32(
-        _mm_and_si128(_mm_or_si128(column, row), _mm_set1_epi32(~(map_size - 1))),
-        _mm_setzero_si128());
-    const __m128i light_cells =
-        _mm_and_si128(_mm_add_epi32(_mm_slli_epi32(row, 9), column), inside);
-    return _mm_and_si128(gather_texels(light_map, light_cells), inside);
 }

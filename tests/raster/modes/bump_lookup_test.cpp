@@ -14,21 +14,24 @@
 
 namespace {
 
-TEST(NeighbourIndices, WrapOnTheFlatIndex) {
-    // Left, right, above, below. At (0, 0): the last byte of the map, byte 1, row 511 column 0
-    // and row 1 column 0.
-    EXPECT_EQ(neighbour_indices(0), (std::array<std::int32_t, 4>{262143, 1, 261632, 512}));
-    // Column 511 of row 0: its right neighbour is the first byte of row 1.
-    EXPECT_EQ(neighbour_indices(511), (std::array<std::int32_t, 4>{510, 512, 262143, 1023}));
-    // The last cell: right is byte 0, below is row 0 column 511.
-    EXPECT_EQ(neighbour_indices(262143), (std::array<std::int32_t, 4>{262142, 0, 261631, 511}));
-    // The rasterizers' neighbour of one cell at a time gives the same four.
-    for (const std::uint32_t cell : {0u, 511u, 262143u}) {
-        const auto four = neighbour_indices(static_cast<std::int32_t>(cell));
-        const std::int32_t offsets[] = {-1, 1, -512, 512};
+// Left, right, above and below, each wrapped into the map on the flat index.
+TEST(WrappedNeighbour, WrapsOnTheFlatIndex) {
+    const std::int32_t offsets[] = {-1, 1, -512, 512};
+    const struct {
+        std::uint32_t cell;
+        std::array<std::uint32_t, 4> neighbours;
+    } cases[] = {
+        // At (0, 0): the last byte of the map, byte 1, row 511 column 0 and row 1 column 0.
+        {0, {262143, 1, 261632, 512}},
+        // Column 511 of row 0: its right neighbour is the first byte of row 1.
+        {511, {510, 512, 262143, 1023}},
+        // The last cell: right is byte 0, below is row 0 column 511.
+        {262143, {262142, 0, 261631, 511}},
+    };
+    for (const auto& c : cases) {
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(wrapped_neighbour(cell, offsets[k]), static_cast<std::uint32_t>(four[k]))
-                << "cell " << cell << ", offset " << offsets[k];
+            EXPECT_EQ(wrapped_neighbour(c.cell, offsets[k]), c.neighbours[k])
+                << "cell " << c.cell << ", offset " << offsets[k];
         }
     }
 }
