@@ -79,6 +79,18 @@ template <AttributeRule Depth, class Scan>
     return true;
 }
 
+// The loops that pass hidden groups with Scan also take a span as hidden, before its values
+// are formed, when every candidate fails: such a span costs its depth alone.
+template <class Scan>
+struct SpansHiddenByScan {
+    template <AttributeRule Depth>
+    [[gnu::always_inline]] static bool hides_span(const std::int32_t* depths, std::int32_t count,
+                                                  const typename Depth::Pixel& first,
+                                                  const typename Depth::Step& step) {
+        return every_candidate_fails<Depth, Scan>(depths, count, first, step);
+    }
+};
+
 // Candidate i has the values the rules give pixel i of the span. This is the loop of the modes
 // that draw one pixel at a time, and the twin that checks the four-pixel loop: it looks at
 // every candidate itself and never takes a span as hidden.
@@ -107,14 +119,7 @@ struct OnePixelAtATime {
 // depth lanes alone (Scan, see depth_scan.h), and the other values move on over the whole run
 // at once.
 template <class Scan>
-struct FourPixelGroupsScanning {
-    // A span whose every candidate fails costs its depth alone.
-    template <AttributeRule Depth>
-    [[gnu::always_inline]] static bool hides_span(const std::int32_t* depths, std::int32_t count,
-                                                  const typename Depth::Pixel& first,
-                                                  const typename Depth::Step& step) {
-        return every_candidate_fails<Depth, Scan>(depths, count, first, step);
-    }
+struct FourPixelGroupsScanning : SpansHiddenByScan<Scan> {
     template <GroupPixelRule Mode>
     [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
                                             std::int32_t* depths, std::int32_t count,
@@ -176,14 +181,7 @@ using FourPixelGroups = FourPixelGroupsScanning<ChosenDepthScan>;
 // candidate passes (the common one) costs what the plain loop does; one that is hidden
 // altogether is found so before its values are formed (hides_span).
 template <class Scan>
-struct OnePixelPastFailingGroupsScanning {
-    // A span whose every candidate fails costs its depth alone.
-    template <AttributeRule Depth>
-    [[gnu::always_inline]] static bool hides_span(const std::int32_t* depths, std::int32_t count,
-                                                  const typename Depth::Pixel& first,
-                                                  const typename Depth::Step& step) {
-        return every_candidate_fails<Depth, Scan>(depths, count, first, step);
-    }
+struct OnePixelPastFailingGroupsScanning : SpansHiddenByScan<Scan> {
     template <PixelRule Mode>
     [[gnu::always_inline]] static void fill(const Mode& given, std::uint32_t* colors,
                                             std::int32_t* depths, std::int32_t count,
