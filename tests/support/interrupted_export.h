@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/files/export_file.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
 inline bool export_pair_of(const std::string& who) {
@@ -32,6 +33,14 @@ inline std::set<std::string> names_in(const std::filesystem::path& folder) {
 }
 
 inline const std::set<std::string> the_pair = {"object.asc", "object.3ds"};
+
+// The folder holds the pair of who and nothing beside it: both files its own, no temporary
+// file left.
+inline void expect_only_the_pair_of(const std::string& who, const std::filesystem::path& folder) {
+    EXPECT_EQ(file_contents("object.asc"), who + " text");
+    EXPECT_EQ(file_contents("object.3ds"), who + " chunks");
+    EXPECT_EQ(names_in(folder), the_pair);
+}
 
 class InterruptedExport : public testing::Test {
 protected:

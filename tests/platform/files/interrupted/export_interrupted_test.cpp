@@ -42,9 +42,7 @@ TEST_F(InterruptedExport, AKillBetweenTheMovesIsMadeGoodByTheNextExport) {
     ASSERT_EQ(file_contents("object.3ds"), "old chunks");
 
     ASSERT_TRUE(export_pair_of("next"));
-    EXPECT_EQ(file_contents("object.asc"), "next text");
-    EXPECT_EQ(file_contents("object.3ds"), "next chunks");
-    EXPECT_EQ(names_in(folder.path()), the_pair);
+    expect_only_the_pair_of("next", folder.path());
 }
 
 // A kill also before the second move of the next export: what is on disk is still one
@@ -56,9 +54,7 @@ TEST_F(InterruptedExport, TwoKillsInARowLeaveOneProgramsPairAfterTheNextExport) 
     // The second finished the first's pair before it was killed in its own moves.
     EXPECT_EQ(file_contents("object.3ds"), "first chunks");
     ASSERT_TRUE(export_pair_of("third"));
-    EXPECT_EQ(file_contents("object.asc"), "third text");
-    EXPECT_EQ(file_contents("object.3ds"), "third chunks");
-    EXPECT_EQ(names_in(folder.path()), the_pair);
+    expect_only_the_pair_of("third", folder.path());
 }
 
 TEST_F(InterruptedExport, TwoExportersHeldAtTheSeamTakeTurns) {
@@ -75,7 +71,5 @@ TEST_F(InterruptedExport, TwoExportersHeldAtTheSeamTakeTurns) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_EQ(waitpid(second, &status, 0), second);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(file_contents("object.asc"), "second text");
-    EXPECT_EQ(file_contents("object.3ds"), "second chunks");
-    EXPECT_EQ(names_in(folder.path()), the_pair);
+    expect_only_the_pair_of("second", folder.path());
 }

@@ -78,9 +78,7 @@ TEST_F(InterruptedExport, AKillBetweenTheReplacementsIsMadeGoodByTheNextExport) 
     ASSERT_GT(names_in(folder.path()).size(), the_pair.size());
 
     ASSERT_TRUE(export_pair_of("next"));
-    EXPECT_EQ(file_contents("object.asc"), "next text");
-    EXPECT_EQ(file_contents("object.3ds"), "next chunks");
-    EXPECT_EQ(names_in(folder.path()), the_pair);
+    expect_only_the_pair_of("next", folder.path());
 }
 
 // The second exporter is killed at the seam too, after it finished the first's set: what is
@@ -91,9 +89,7 @@ TEST_F(InterruptedExport, TwoKillsInARowLeaveOneProgramsPairAfterTheNextExport) 
     EXPECT_EQ(file_contents("object.asc"), "second text");
     EXPECT_EQ(file_contents("object.3ds"), "first chunks");
     ASSERT_TRUE(export_pair_of("third"));
-    EXPECT_EQ(file_contents("object.asc"), "third text");
-    EXPECT_EQ(file_contents("object.3ds"), "third chunks");
-    EXPECT_EQ(names_in(folder.path()), the_pair);
+    expect_only_the_pair_of("third", folder.path());
 }
 
 TEST_F(InterruptedExport, TwoExportersHeldAtTheSeamTakeTurns) {
@@ -110,9 +106,7 @@ TEST_F(InterruptedExport, TwoExportersHeldAtTheSeamTakeTurns) {
     EXPECT_EQ(exit_code_of(second), 0u);
     fs::remove("held");
     fs::remove("go");
-    EXPECT_EQ(file_contents("object.asc"), "second text");
-    EXPECT_EQ(file_contents("object.3ds"), "second chunks");
-    EXPECT_EQ(names_in(folder.path()), the_pair);
+    expect_only_the_pair_of("second", folder.path());
 }
 
 int main(int argc, char** argv) {
