@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "pipeline/frame_threads.h"
+#include "pipeline/light_lookup.h"
 #include "pipeline/render_modes.h"
 #include "scene/processor_calls.h"
 #include "scene/scene_store.h"
@@ -114,19 +115,28 @@ void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chu
         while (chunk.listing.load(std::memory_order_acquire) != listing) pause_while_polling();
         const std::uint32_t* const listed = chunk.faces.data();
         for (std::uint32_t i = chunk.band_starts[band]; i < chunk.band_starts[band + 1]; ++i) {
-            draw_face(store, store.faces[listed[i]], rows);
+            draw_face(store, listed[i], rows);
         }
     }
 }
 
 }  // namespace
 
+void colour_faces(SceneStore& store, IndexRange faces) {
+    for (std::uint32_t f = faces.first; f < faces.end; ++f) {
+        const Face face = store.faces[f];
+        store.face_colours[f] = face_colour(store.light_map, store.view_normals[face.a],
+                                            store.view_normals[face.b], store.view_normals[face.c]);
+    }
+}
+
 void draw_faces(SceneStore& store, FrameThreads& threads) {
-    const FaceRoutine draw_face = render_mode_entry(store.render_mode).draw_face;
+    const RenderModeEntry& mode = render_mode_entry(store.render_mode);
+    const FaceRoutine draw_face = mode.draw_face;
+    const bool face_colours = (mode.vertex_values & face_light) != 0;
     if (threads.count() == 1) {
-        for (std::uint32_t f = 0; f < store.face_count; ++f) {
-            draw_face(store, store.faces[f], whole_view);
-        }
+        if (face_colours) colour_faces(store, {0, store.face_count});
+        for (std::uint32_t f = 0; f < store.face_count; ++f) draw_face(store, f, whole_view);
         return;
     }
     // The bands were cut by the work of the frame before, which one frame's turn hardly moves;
@@ -147,6 +157,7 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
             const IndexRange faces = {
                 c * chunk_faces, std::min<std::uint32_t>(store.face_count, (c + 1) * chunk_faces)};
             FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
+            if (face_colours) colour_faces(store, faces);
             list_chunk_faces(store, threads, faces, chunk, band_work);
             chunk.listing.store(listing, std::memory_order_release);
         }

@@ -4,7 +4,6 @@
 // only the values its rasterizer takes.
 #include "pipeline/render_modes.h"
 
-#include "pipeline/light_lookup.h"
 #include "raster/modes/bump_texture_triangle.h"
 #include "raster/modes/bump_triangle.h"
 #include "raster/modes/double_texture_triangle.h"
@@ -21,11 +20,6 @@
 namespace {
 
 constexpr std::uint32_t node_color = 0xFFFFFFFF;
-
-std::uint32_t face_colour_of(const SceneStore& store, const Face& face) {
-    return face_colour(store.light_map, store.view_normals[face.a], store.view_normals[face.b],
-                       store.view_normals[face.c]);
-}
 
 GouraudCorner lit_corner(const SceneStore& store, std::uint16_t vertex) {
     const std::uint32_t light = store.vertex_lights[vertex];
@@ -62,7 +56,8 @@ bool inside_view(ScreenPoint p) {
 // Row 0 and column 0 are never plotted (the test is strict on both ends), and the first
 // corner that fails ends the face: a vertex shows when some face lists it before any of its
 // off-screen corners.
-void plot_nodes(SceneStore& store, const Face& face, RowBand band) {
+void plot_nodes(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     for (const std::uint16_t vertex : {face.a, face.b, face.c}) {
         const ScreenPoint p = store.screen_points[vertex];
         if (!(p.x > 0 && p.x < view_width && p.y > 0 && p.y < view_height)) {
@@ -72,44 +67,51 @@ void plot_nodes(SceneStore& store, const Face& face, RowBand band) {
     }
 }
 
-void draw_flat_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_flat_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_flat_triangle(store.screen_points[face.a], store.screen_points[face.b],
                        store.screen_points[face.c], store.screen_depths[face.a],
                        store.screen_depths[face.b], store.screen_depths[face.c],
-                       face_colour_of(store, face), store.color_buffer, store.depth_buffer, band);
+                       store.face_colours[f], store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_gouraud_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_gouraud_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_gouraud_triangle(lit_corner(store, face.a), lit_corner(store, face.b),
                           lit_corner(store, face.c), store.color_buffer, store.depth_buffer,
                           band);
 }
 
 // One line per face, from corner 1 to corner 0; corner 2 is not used.
-void draw_gouraud_edge(SceneStore& store, const Face& face, RowBand band) {
+void draw_gouraud_edge(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_gouraud_line(lit_corner(store, face.b), lit_corner(store, face.a), store.color_buffer,
                       store.depth_buffer, band);
 }
 
-void draw_reflecting_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_reflecting_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_mapped_triangle(reflecting_corner(store, face.a), reflecting_corner(store, face.b),
                          reflecting_corner(store, face.c), store.spot_map, store.color_buffer,
                          store.depth_buffer, band);
 }
 
-void draw_bump_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_bump_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_bump_triangle(two_map_corner(store, face.a), two_map_corner(store, face.b),
                        two_map_corner(store, face.c), store.height_map, store.spot_map,
                        store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_textured_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_textured_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_mapped_triangle(textured_corner(store, face.a), textured_corner(store, face.b),
                          textured_corner(store, face.c), store.texture, store.color_buffer,
                          store.depth_buffer, band);
 }
 
-void draw_lit_textured_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_lit_textured_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     const auto corner = [&](std::uint16_t vertex) {
         return GouraudTextureCorner{lit_corner(store, vertex), store.tex_coords[vertex]};
     };
@@ -117,13 +119,15 @@ void draw_lit_textured_face(SceneStore& store, const Face& face, RowBand band) {
                                   store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_double_textured_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_double_textured_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_double_texture_triangle(two_map_corner(store, face.a), two_map_corner(store, face.b),
                                  two_map_corner(store, face.c), store.texture, store.spot_map,
                                  store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_bump_textured_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_bump_textured_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_bump_texture_triangle(bump_texture_corner(store, face.a),
                                bump_texture_corner(store, face.b),
                                bump_texture_corner(store, face.c), store.height_map,
@@ -132,26 +136,30 @@ void draw_bump_textured_face(SceneStore& store, const Face& face, RowBand band) 
 }
 
 // Like every depth-tested line, from corner 1 to corner 0.
-void draw_reflecting_edge(SceneStore& store, const Face& face, RowBand band) {
+void draw_reflecting_edge(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_mapped_line(reflecting_corner(store, face.b), reflecting_corner(store, face.a),
                      store.spot_map, store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_textured_edge(SceneStore& store, const Face& face, RowBand band) {
+void draw_textured_edge(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_mapped_line(textured_corner(store, face.b), textured_corner(store, face.a),
                      store.texture, store.color_buffer, store.depth_buffer, band);
 }
 
-void draw_float_depth_face(SceneStore& store, const Face& face, RowBand band) {
+void draw_float_depth_face(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     draw_flat_triangle_float_depth(
         store.screen_points[face.a], store.screen_points[face.b], store.screen_points[face.c],
         store.float_depths[face.a], store.float_depths[face.b], store.float_depths[face.c],
-        face_colour_of(store, face), store.color_buffer, store.depth_buffer, band);
+        store.face_colours[f], store.color_buffer, store.depth_buffer, band);
 }
 
 // The plain line drawer does not clip, so a line is drawn only when both of its ends lie in
 // the view.
-void draw_plain_edge(SceneStore& store, const Face& face, RowBand band) {
+void draw_plain_edge(SceneStore& store, std::uint32_t f, RowBand band) {
+    const Face& face = store.faces[f];
     const ScreenPoint p0 = store.screen_points[face.a];
     const ScreenPoint p1 = store.screen_points[face.b];
     if (inside_view(p0) && inside_view(p1)) {
@@ -167,10 +175,12 @@ using enum DepthClear;
 constexpr std::uint8_t depth = vertex_depth;
 constexpr std::uint8_t lit = vertex_depth | vertex_normal_coordinate | vertex_light;
 constexpr std::uint8_t reflecting = vertex_depth | vertex_normal_coordinate;
+constexpr std::uint8_t flat = vertex_depth | face_light;
+constexpr std::uint8_t flat_float_depth = vertex_float_depth | face_light;
 
 constexpr RenderModeEntry render_modes[render_mode_count] = {
     {nodes, "Nodes of object                     ", fixed_point, 0, plot_nodes},
-    {flat_shading, "Flat Shading                        ", fixed_point, depth, draw_flat_face},
+    {flat_shading, "Flat Shading                        ", fixed_point, flat, draw_flat_face},
     {gouraud_shading, "Gouraud Shading                     ", fixed_point, lit,
      draw_gouraud_face},
     {environment_mapping, "Spherical Environment Mapping       ", fixed_point, reflecting,
@@ -187,7 +197,7 @@ constexpr RenderModeEntry render_modes[render_mode_count] = {
      draw_bump_textured_face},
     {gouraud_line, "Gouraud Shaded Line                 ", fixed_point, lit, draw_gouraud_edge},
     {flat_shading_float_depth, "Flat Shading with Float zBuffer     ", single_float,
-     vertex_float_depth, draw_float_depth_face},
+     flat_float_depth, draw_float_depth_face},
     {environment_mapped_line, "Textured Line - Env. Mapping        ", fixed_point, reflecting,
      draw_reflecting_edge},
     {textured_line, "Textured Line                       ", fixed_point, depth,

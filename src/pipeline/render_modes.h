@@ -14,16 +14,17 @@
 
 struct SceneStore;
 
-// Draws one face into the rows of band only.
-using FaceRoutine = void (*)(SceneStore& store, const Face& face, RowBand band);
+// Draws face f of the store into the rows of band only.
+using FaceRoutine = void (*)(SceneStore& store, std::uint32_t f, RowBand band);
 
-// The per-vertex values a mode's corners read besides the screen point, formed once per frame
-// before the faces are drawn (a set of these bits).
+// The values a mode's faces read besides the corners' screen points, formed once per frame
+// before the faces are drawn (a set of these bits): per vertex, and the flat modes' one per face.
 enum VertexValue : std::uint8_t {
     vertex_depth = 1,              // screen_depths
     vertex_float_depth = 2,        // float_depths
     vertex_normal_coordinate = 4,  // normal_coords
     vertex_light = 8,              // vertex_lights
+    face_light = 16,               // face_colours, after every vertex
 };
 
 // Integer 24.8 depth in every mode but one, which keeps single-precision floats in the cells.

@@ -79,6 +79,10 @@ struct alignas(64) SceneStore {
     float float_depths[vector_capacity] = {};
     std::uint32_t vertex_lights[vector_capacity] = {};  // light_map at the normal map coordinate
     TexCoord normal_coords[vector_capacity] = {};
+    // The flat modes' colour of each face, formed in one pass before the faces are drawn: its
+    // look-up waits on three normals and the light map, and a pass over all faces overlaps
+    // those waits where a face drawn between two look-ups would expose every one.
+    std::uint32_t face_colours[face_capacity] = {};
     TexCoord tex_coords[tex_coord_capacity] = {};
     Vector3 scratch_vertices[vector_capacity] = {};  // working copy for the logo texture
     std::uint16_t vertex_count = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame_scene.h"
+#include "pipeline/draw_faces.h"
 #include "pipeline/render_frame.h"
 #include "pipeline/render_modes.h"
 #include "pipeline/threaded_preparation.h"
@@ -77,12 +78,13 @@ std::unique_ptr<SceneStore> banded_scene(RenderMode mode) {
     make_stripe_texture(*store);
     clear_frame_buffers(*store, calling_thread());
     transform_frame_vertices(*store, calling_thread());
+    colour_faces(*store, {0, store->face_count});
     return store;
 }
 
 void draw_band(SceneStore& store, RowBand band) {
     const FaceRoutine draw_face = render_mode_entry(store.render_mode).draw_face;
-    for (std::uint32_t f = 0; f < store.face_count; ++f) draw_face(store, store.faces[f], band);
+    for (std::uint32_t f = 0; f < store.face_count; ++f) draw_face(store, f, band);
 }
 
 std::vector<std::uint32_t> colours(const SceneStore& store) {
