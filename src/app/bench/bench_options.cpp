@@ -55,7 +55,7 @@ std::string failure_text(const CLI::App* /*app*/, const CLI::Error& error) {
 std::variant<BenchOptions, int> parse_bench_options(int argc, const char* const* argv) {
     BenchOptions options;
     CLI::App app{"Times every render mode on each model over one turn: clear, vertex work, faces and "
-                 "presentation, median and minimum of several rounds.",
+                 "presentation, median and minimum of several rounds, beside a yardstick of the machine.",
                  "quoravel bench"};
     // As for the program's own options: "/x" is a path on every platform, never an option.
     app.allow_windows_style_options(false);

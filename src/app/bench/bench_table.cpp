@@ -58,7 +58,9 @@ void write_bench_table(std::ostream& out, const BenchSummary& summary, const std
     out << "Frames 0 to " << summary.frames - 1 << " (counter modulo 256), " << bench_rounds
         << " rounds, median / minimum in ms per frame and the rounds' spread, (maximum - minimum) / minimum, "
         << summary.threads
-        << (summary.threads == 1 ? " thread" : " threads") << "\n";
+        << (summary.threads == 1 ? " thread" : " threads") << "\n"
+        << "Yardstick: ms per depth-tested pass over the view's 540,000 pixels in the same buffers, right before each "
+           "round; the program's code does not change it, the machine does\n";
     if (with_peer) {
         out << "Peer: " << *summary.peer_note << "\n"
             << "Ratio: our clear + vertex + faces over the peer's clear + draw + finish, by median (lowest-highest "

@@ -3,12 +3,16 @@
 #include <chrono>
 #include <vector>
 
+#include "app/bench/yardstick.h"
 #include "app/frame_step.h"
 #include "scene/scene_store.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Some 2 ms a round, against the hundreds its frames take.
+constexpr int yardstick_passes = 8;
 
 double milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -46,6 +50,7 @@ private:
 }  // namespace
 
 OurRound time_our_round(SceneStore& store, FrameThreads& threads, Platform& platform, std::uint32_t frames) {
+    const double yardstick = time_yardstick(store, yardstick_passes);
     StageClock clock;
     store.frame_counter = 0;
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
@@ -55,7 +60,7 @@ OurRound time_our_round(SceneStore& store, FrameThreads& threads, Platform& plat
     store.frame_counter = 0;
     const double per_frame = 1.0 / frames;
     return {milliseconds(clock.clear) * per_frame, milliseconds(clock.vertex) * per_frame,
-            milliseconds(clock.faces) * per_frame, milliseconds(clock.present) * per_frame};
+            milliseconds(clock.faces) * per_frame, milliseconds(clock.present) * per_frame, yardstick};
 }
 
 FrameFigures summarise_our_rounds(const std::vector<OurRound>& rounds) {
@@ -69,5 +74,6 @@ FrameFigures summarise_our_rounds(const std::vector<OurRound>& rounds) {
             summary([](const OurRound& r) { return r.faces; }),
             summary([](const OurRound& r) { return r.present; }),
             summary([](const OurRound& r) { return drawing_ms(r) + r.present; }),
-            summary([](const OurRound& r) { return drawing_ms(r); })};
+            summary([](const OurRound& r) { return drawing_ms(r); }),
+            summary([](const OurRound& r) { return r.yardstick; })};
 }
