@@ -23,8 +23,11 @@ NormalMapCoordinate normal_map_coordinate(const Vector3& normal) {
 }
 
 std::uint32_t corner_light(const std::uint32_t* light_map, const Vector3& normal) {
-    const NormalMapCoordinate c = normal_map_coordinate(normal);
-    return read_map(light_map, c.v, c.u);
+    return light_at(light_map, normal_map_coordinate(normal));
+}
+
+std::uint32_t light_at(const std::uint32_t* light_map, NormalMapCoordinate coordinate) {
+    return read_map(light_map, coordinate.v, coordinate.u);
 }
 
 std::uint32_t face_colour(const std::uint32_t* light_map, const Vector3& n0, const Vector3& n1,

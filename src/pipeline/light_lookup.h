@@ -16,6 +16,8 @@ NormalMapCoordinate normal_map_coordinate(const Vector3& normal);
 
 // The light colour of a corner: element v x 512 + u, the y-derived value being the row.
 std::uint32_t corner_light(const std::uint32_t* light_map, const Vector3& normal);
+// The same from the normal's map coordinate.
+std::uint32_t light_at(const std::uint32_t* light_map, NormalMapCoordinate coordinate);
 
 // The colour of a flat face from its three corner normals, with top byte 255. It reads row
 // fu (from the averaged x) and column fv (from the averaged y): the reverse of corner_light.

@@ -23,7 +23,7 @@ enum VertexValue : std::uint8_t {
     vertex_depth = 1,              // screen_depths
     vertex_float_depth = 2,        // float_depths
     vertex_normal_coordinate = 4,  // normal_coords
-    vertex_light = 8,              // vertex_lights
+    vertex_light = 8,              // vertex_lights, from normal_coords formed with them
     face_light = 16,               // face_colours, after every vertex
 };
 

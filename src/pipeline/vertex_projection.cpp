@@ -20,7 +20,9 @@ void project_vertices(SceneStore& store, std::uint8_t vertex_values, IndexRange 
             store.float_depths[v] = project_float_depth(store.view_vertices[v], scale);
         }
     }
-    if (vertex_values & vertex_normal_coordinate) {
+    // The lights are looked up from the coordinates in a pass of their own: with nothing but
+    // the look-ups in it, the waits on the light map of many vertices overlap.
+    if (vertex_values & (vertex_normal_coordinate | vertex_light)) {
         for (std::uint32_t v = range.first; v < range.end; ++v) {
             const NormalMapCoordinate n = normal_map_coordinate(store.view_normals[v]);
             store.normal_coords[v] = {n.u, n.v};
@@ -28,7 +30,8 @@ void project_vertices(SceneStore& store, std::uint8_t vertex_values, IndexRange 
     }
     if (vertex_values & vertex_light) {
         for (std::uint32_t v = range.first; v < range.end; ++v) {
-            store.vertex_lights[v] = corner_light(store.light_map, store.view_normals[v]);
+            const TexCoord n = store.normal_coords[v];
+            store.vertex_lights[v] = light_at(store.light_map, {n.u, n.v});
         }
     }
 }
