@@ -16,6 +16,7 @@
 #include "raster/modes/bump_texture_triangle.h"
 #include "raster/modes/bump_triangle.h"
 #include "raster/modes/double_texture_triangle.h"
+#include "raster/modes/height_slopes.h"
 #include "raster/scan/fixed_point.h"
 #include "scene/scene_store.h"
 #include "triangle_bench.h"
@@ -56,6 +57,7 @@ const SceneStore& random_maps() {
             s->spot_map[i] = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
             s->texture[i] = static_cast<std::uint32_t>(rng());
         }
+        fill_height_slopes(s->height_map, s->height_slopes);
         return s;
     }();
     return *store;
@@ -80,7 +82,7 @@ void BM_map_faces(benchmark::State& state, DrawFace draw_face) {
 BENCHMARK_CAPTURE(BM_map_faces, bump_triangle,
                   [](const SceneStore& m, SceneStore& s, const Corners& f) {
                       draw_bump_triangle(two_map_corner(f[0]), two_map_corner(f[1]),
-                                         two_map_corner(f[2]), m.height_map, m.spot_map,
+                                         two_map_corner(f[2]), m.height_slopes, m.spot_map,
                                          s.color_buffer, s.depth_buffer);
                   });
 BENCHMARK_CAPTURE(BM_map_faces, double_texture_triangle,
@@ -91,14 +93,14 @@ BENCHMARK_CAPTURE(BM_map_faces, double_texture_triangle,
                   });
 BENCHMARK_CAPTURE(BM_map_faces, bump_texture_triangle,
                   [](const SceneStore& m, SceneStore& s, const Corners& f) {
-                      draw_bump_texture_triangle(f[0], f[1], f[2], m.height_map, m.spot_map,
+                      draw_bump_texture_triangle(f[0], f[1], f[2], m.height_slopes, m.spot_map,
                                                  m.texture, s.color_buffer, s.depth_buffer);
                   });
 
 DoubleTextureMapping double_texture_of(const SceneStore& m) { return {m.texture, m.spot_map}; }
-BumpMapping bump_of(const SceneStore& m) { return {m.height_map, m.spot_map}; }
+BumpMapping bump_of(const SceneStore& m) { return {m.height_slopes, m.spot_map}; }
 BumpTextureMapping bump_texture_of(const SceneStore& m) {
-    return {m.height_map, m.spot_map, m.texture};
+    return {m.height_slopes, m.spot_map, m.texture};
 }
 
 // Each row runs every coordinate from 100 to 164 texels.

@@ -99,7 +99,7 @@ void draw_reflecting_face(SceneStore& store, std::uint32_t f, RowBand band) {
 void draw_bump_face(SceneStore& store, std::uint32_t f, RowBand band) {
     const Face& face = store.faces[f];
     draw_bump_triangle(two_map_corner(store, face.a), two_map_corner(store, face.b),
-                       two_map_corner(store, face.c), store.height_map, store.spot_map,
+                       two_map_corner(store, face.c), store.height_slopes, store.spot_map,
                        store.color_buffer, store.depth_buffer, band);
 }
 
@@ -130,7 +130,7 @@ void draw_bump_textured_face(SceneStore& store, std::uint32_t f, RowBand band) {
     const Face& face = store.faces[f];
     draw_bump_texture_triangle(bump_texture_corner(store, face.a),
                                bump_texture_corner(store, face.b),
-                               bump_texture_corner(store, face.c), store.height_map,
+                               bump_texture_corner(store, face.c), store.height_slopes,
                                store.spot_map, store.texture, store.color_buffer,
                                store.depth_buffer, band);
 }

@@ -39,7 +39,7 @@ struct alignas(64) SceneStore {
     SceneStore() = default;
     SceneStore(const SceneStore&) = delete;
     SceneStore& operator=(const SceneStore&) = delete;
-    // In 2 MiB pages where the system grants them: the store's 17 MiB are zero-filled at
+    // In 2 MiB pages where the system grants them: the store's 18 MiB are zero-filled at
     // start-up, which in 4 KiB pages costs some 4,000 page faults (12 to 15 ms, about what a
     // cube's whole headless run may take), and the frame's buffers need fewer TLB entries.
     static void* operator new(std::size_t size, std::align_val_t alignment);
@@ -63,6 +63,9 @@ struct alignas(64) SceneStore {
     alignas(64) std::uint32_t light_map[map_pixels] = {};
     alignas(64) std::uint32_t spot_map[map_pixels] = {};
     alignas(64) std::uint8_t height_map[map_pixels] = {};
+    // The slopes of height_map around each cell, built with it for the bump lookups: left minus
+    // right neighbour in the low 16 bits, upper minus lower in the high 16 bits.
+    alignas(64) std::uint32_t height_slopes[map_pixels] = {};
 
     // Mesh arrays.
     Vector3 model_vertices[vector_capacity] = {};

@@ -1,5 +1,6 @@
 #include "shading/height_map.h"
 
+#include "raster/modes/height_slopes.h"
 #include "scene/random.h"
 #include "scene/scene_store.h"
 
@@ -53,4 +54,5 @@ void build_height_map(SceneStore& store) {
     for (int pass = 0; pass < smoothing_passes; ++pass) {
         smooth_height_map_once(store);
     }
+    fill_height_slopes(store.height_map, store.height_slopes);
 }

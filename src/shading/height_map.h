@@ -3,7 +3,7 @@
 
 struct SceneStore;
 
-// The source that height_source names, smoothed four times in place.
+// The source that height_source names, smoothed four times in place, and its slopes.
 void build_height_map(SceneStore& store);
 
 // The two steps of build_height_map. The source: one random value of 0 to 254 per cell, drawn

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "raster/modes/height_slopes.h"
 #include "scene/random.h"
 #include "scene/scene_store.h"
 #include "shading/textures.h"
@@ -147,6 +148,20 @@ TEST(HeightMap, IsTheSourceSmoothedFourTimes) {
     const std::uint8_t expected[] = {0, 4, 8, 9, 7, 4, 2, 0};
     for (int row = -4; row <= 3; ++row) {
         EXPECT_EQ(store->height_map[middle + row * map_size], expected[row + 4]) << "row " << row;
+    }
+}
+
+TEST(HeightMap, ComesWithTheSlopesOfTheSmoothedMap) {
+    // In the raised cell's smoothed column (the figures above): 3 rows up the upper neighbour
+    // is 0 and the lower 8; at the cell itself 9 above and 4 below.
+    auto store = make_scene_store();
+    store->height_source = height_from_texture_grey;
+    store->texture[middle] = 0x00FFFFFFu;
+    build_height_map(*store);
+    EXPECT_EQ(slope_down(store->height_slopes[middle - 3 * map_size]), -8);
+    EXPECT_EQ(slope_down(store->height_slopes[middle]), 5);
+    for (std::uint32_t cell = 0; cell < map_pixels; ++cell) {
+        ASSERT_EQ(store->height_slopes[cell], height_slopes_at(store->height_map, cell)) << cell;
     }
 }
 

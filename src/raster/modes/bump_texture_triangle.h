@@ -27,31 +27,32 @@ struct BumpTextureCorner {
 // bump lookup at (hu, hv) leaves the light map the pixel is black (0), whatever the texel;
 // otherwise every byte of the pixel is (light byte x texel byte) >> 8.
 struct BumpTextureMaps {
-    const std::uint8_t* height_map;
+    const std::uint32_t* height_slopes;
     const std::uint32_t* light_map;
     const std::uint32_t* texture;
 
     std::uint32_t pixel_at(std::int32_t hu, std::int32_t hv, std::int32_t nu, std::int32_t nv,
                            std::int32_t tu, std::int32_t tv) const {
         const std::optional<std::uint32_t> light =
-            bumped_light(height_map, light_map, hu, hv, nu, nv);
+            bumped_light(height_slopes, light_map, hu, hv, nu, nv);
         return light ? multiply_pixel_bytes(*light, texture[texel_index(tu, tv)]) : 0;
     }
     // A lane off the light map has the light 0, and 0 times any texel byte is 0.
     [[gnu::always_inline]] __m128i pixels_at(__m128i hu, __m128i hv, __m128i nu, __m128i nv,
                                              __m128i tu, __m128i tv) const {
-        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, lane_cells(hu, hv), nu, nv),
-                              gather_texels(texture, texel_indices(tu, tv)));
+        return multiply_bytes(
+            bumped_lights_of_lanes(height_slopes, light_map, lane_cells(hu, hv), nu, nv),
+            gather_texels(texture, texel_indices(tu, tv)));
     }
     // The same where the texture coordinate is the height-map coordinate: the texels are read
-    // at the bump lookup's own cells, wrapped into the map.
+    // at the bump lookup's own cells.
     [[gnu::always_inline]] __m128i pixels_at(__m128i tu, __m128i tv, __m128i nu,
                                              __m128i nv) const {
         const LaneCells cells = lane_cells(tu, tv);
         const auto texel = [&](int k) __attribute__((always_inline)) {
-            return static_cast<std::int32_t>(texture[cells.at[k] & map_index_mask]);
+            return static_cast<std::int32_t>(texture[cells.at[k]]);
         };
-        return multiply_bytes(bumped_lights_of_lanes(height_map, light_map, cells, nu, nv),
+        return multiply_bytes(bumped_lights_of_lanes(height_slopes, light_map, cells, nu, nv),
                               four_lanes(texel(0), texel(1), texel(2), texel(3)));
     }
 };
@@ -95,9 +96,10 @@ struct SharedCoordinateBumpTextureMapping : BumpTextureMaps {
 };
 
 // Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
-// winding. The maps are 512 x 512 (the caller passes height_map, spot_map and texture).
+// winding. The maps are 512 x 512 (the caller passes the slopes of the height map, spot_map and
+// texture).
 void draw_bump_texture_triangle(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
-                                const BumpTextureCorner& c2, const std::uint8_t* height_map,
+                                const BumpTextureCorner& c2, const std::uint32_t* height_slopes,
                                 const std::uint32_t* light_map, const std::uint32_t* texture,
                                 std::uint32_t* color_buffer,
                                 std::int32_t* depth_buffer, RowBand band = whole_view);

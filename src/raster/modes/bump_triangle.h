@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "raster/modes/height_slopes.h"
 #include "raster/scan/fixed_point.h"
 #include "raster/scan/simd_helpers.h"
 #include "raster/scan/single_precision_rules.h"
@@ -37,69 +38,54 @@ constexpr std::int32_t unsigned_integer_part(std::int32_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) >> fixed_shift);
 }
 
-// The height-map index offset cells from cell, wrapped into the map on the flat index: the left
-// neighbour (offset -1) of column 0 is the last cell of the row above, and the row above
-// row 0 (offset -512) is row 511.
-constexpr std::uint32_t wrapped_neighbour(std::uint32_t cell, std::int32_t offset) {
-    return (cell + static_cast<std::uint32_t>(offset)) & map_index_mask;
-}
-
-// The light a bumped pixel shows. The slope of height_map around cell (tu, tv), left minus
-// right and upper minus lower, moves the normal map position; nu selects the light map's row
-// and nv its column, the transpose of environment mapping. Nothing where the moved position
-// leaves the light map, which is then not read.
-inline std::optional<std::uint32_t> bumped_light(const std::uint8_t* height_map,
+// The light a bumped pixel shows. The slope of the height map around cell (tu, tv), left minus
+// right and upper minus lower, read from its slope words, moves the normal map position; nu
+// selects the light map's row and nv its column, the transpose of environment mapping. Nothing
+// where the moved position leaves the light map, which is then not read.
+inline std::optional<std::uint32_t> bumped_light(const std::uint32_t* height_slopes,
                                                  const std::uint32_t* light_map, std::int32_t tu,
                                                  std::int32_t tv, std::int32_t nu,
                                                  std::int32_t nv) {
-    // Not folded into the row: a tu of 512 is column 0 of the next row. Only the neighbours
-    // are read, each wrapped into the map.
-    const std::int32_t i = wrap_add(wrap_mul(fixed_floor(tv), map_size), fixed_floor(tu));
-    const auto height = [&](std::int32_t offset) {
-        return std::int32_t{height_map[wrapped_neighbour(static_cast<std::uint32_t>(i), offset)]};
-    };
-    const std::int32_t column = unsigned_integer_part(nv) + height(-1) - height(1);
-    const std::int32_t row = unsigned_integer_part(nu) + height(-map_size) - height(map_size);
+    // Not folded into the row: a tu of 512 is column 0 of the next row. The cell is wrapped
+    // into the map, as each of its neighbours is.
+    const std::uint32_t cell =
+        static_cast<std::uint32_t>(wrap_add(wrap_mul(fixed_floor(tv), map_size), fixed_floor(tu))) &
+        map_index_mask;
+    const std::uint32_t slopes = height_slopes[cell];
+    const std::int32_t column = unsigned_integer_part(nv) + slope_across(slopes);
+    const std::int32_t row = unsigned_integer_part(nu) + slope_down(slopes);
     if (column < 0 || column >= map_size || row < 0 || row >= map_size) return std::nullopt;
     return light_map[row * map_size + column];
 }
 
-// The cells floor(tv) x 512 + floor(tu) of four lanes (32-bit wrap-around, not yet wrapped
-// into the map), formed in lanes and kept one by one for the reads around them.
+// The cells (floor(tv) x 512 + floor(tu)) AND 262,143 of four lanes, the 32-bit wrap-around sum
+// wrapped into the map, formed in lanes and kept one by one for the reads at them.
 struct LaneCells {
     alignas(16) std::uint32_t at[4];
 };
 
 [[gnu::always_inline]] inline LaneCells lane_cells(__m128i tu, __m128i tv) {
-    static_assert(map_size == 1 << 9);
     LaneCells cells;
-    _mm_store_si128(reinterpret_cast<__m128i*>(cells.at),
-                    _mm_add_epi32(_mm_slli_epi32(integer_parts(tv), 9), integer_parts(tu)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(cells.at), texel_indices(tu, tv));
     return cells;
 }
 
 // The bump lookup of four pixels at once, lane by lane bumped_light at the cells of (tu, tv): a
 // lane whose moved position leaves the light map is 0 and reads light cell 0 in its place,
-// whose value it drops. Each lane's four neighbours are a 32-bit addition and a mask from its
-// cell, and its two slopes are formed before they go into lanes: two vectors to assemble
-// instead of four.
-[[gnu::always_inline]] inline __m128i bumped_lights_of_lanes(const std::uint8_t* height_map,
+// whose value it drops. Each lane's two slopes come from one word, taken apart in the lanes.
+[[gnu::always_inline]] inline __m128i bumped_lights_of_lanes(const std::uint32_t* height_slopes,
                                                             const std::uint32_t* light_map,
                                                             const LaneCells& cells, __m128i nu,
                                                             __m128i nv) {
-    const auto height = [&](int k, std::int32_t offset) __attribute__((always_inline)) {
-        return std::int32_t{height_map[wrapped_neighbour(cells.at[k], offset)]};
+    const auto slopes = [&](int k) __attribute__((always_inline)) {
+        return static_cast<std::int32_t>(height_slopes[cells.at[k]]);
     };
-    const auto across = [&](int k) __attribute__((always_inline)) {
-        return height(k, -1) - height(k, 1);
-    };
-    const auto down = [&](int k) __attribute__((always_inline)) {
-        return height(k, -map_size) - height(k, map_size);
-    };
-    const __m128i column = _mm_add_epi32(_mm_srli_epi32(nv, fixed_shift),
-                                         four_lanes(across(0), across(1), across(2), across(3)));
-    const __m128i row = _mm_add_epi32(_mm_srli_epi32(nu, fixed_shift),
-                                      four_lanes(down(0), down(1), down(2), down(3)));
+    const __m128i words = four_lanes(slopes(0), slopes(1), slopes(2), slopes(3));
+    // The low halves sign-extended, then the high halves.
+    const __m128i across = _mm_srai_epi32(_mm_slli_epi32(words, 16), 16);
+    const __m128i down = _mm_srai_epi32(words, 16);
+    const __m128i column = _mm_add_epi32(_mm_srli_epi32(nv, fixed_shift), across);
+    const __m128i row = _mm_add_epi32(_mm_srli_epi32(nu, fixed_shift), down);
     // 0 <= column, row < 512 exactly when no bit above the lowest nine is set in either.
     const __m128i inside = _mm_cmpeq_epi32(
         _mm_and_si128(_mm_or_si128(column, row), _mm_set1_epi32(~(map_size - 1))),
@@ -117,22 +103,23 @@ struct BumpMapping {
     using Attributes = TwoMapAttributes;
     using SpanLoop = FourPixelGroups;
 
-    const std::uint8_t* height_map;
+    const std::uint32_t* height_slopes;
     const std::uint32_t* light_map;
 
     std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, tu, tv, nu, nv] = v;
-        return bumped_light(height_map, light_map, tu, tv, nu, nv).value_or(0);
+        return bumped_light(height_slopes, light_map, tu, tv, nu, nv).value_or(0);
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
-        return bumped_lights_of_lanes(height_map, light_map, lane_cells(tu, tv), nu, nv);
+        return bumped_lights_of_lanes(height_slopes, light_map, lane_cells(tu, tv), nu, nv);
     }
 };
 
 // Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
-// winding. height_map and light_map are 512 x 512 (the caller passes height_map and spot_map).
+// winding. height_slopes and light_map are 512 x 512 (the caller passes the slopes of the height
+// map and spot_map).
 void draw_bump_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1, const TwoMapCorner& c2,
-                        const std::uint8_t* height_map, const std::uint32_t* light_map,
+                        const std::uint32_t* height_slopes, const std::uint32_t* light_map,
                         std::uint32_t* color_buffer,
                         std::int32_t* depth_buffer, RowBand band = whole_view);

@@ -133,12 +133,14 @@ inline std::uint32_t pack_line_pixel(__m128i depth_blue_green_red) {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) & 0x00FFFFFFu;
 }
 
-// The four texels of map at the four flat indices, fetched one by one into one vector.
+// The four texels of map at the four flat indices (each 0 to 262,143), fetched one by one into
+// one vector. The indices are read as unsigned: a lane moved to a general register is then an
+// address offset as it is, without a sign extension.
 inline __m128i gather_texels(const std::uint32_t* map, __m128i indices) {
-    return _mm_setr_epi32(static_cast<std::int32_t>(map[lane(indices, 0)]),
-                          static_cast<std::int32_t>(map[lane(indices, 1)]),
-                          static_cast<std::int32_t>(map[lane(indices, 2)]),
-                          static_cast<std::int32_t>(map[lane(indices, 3)]));
+    const auto texel = [&](int k) {
+        return static_cast<std::int32_t>(map[static_cast<std::uint32_t>(lane(indices, k))]);
+    };
+    return _mm_setr_epi32(texel(0), texel(1), texel(2), texel(3));
 }
 
 // Byte by byte (a x b) >> 8 of four pixel pairs, all four bytes of each pixel: the bytes are

@@ -90,7 +90,7 @@ TEST_P(BumpLookup, ReadsTheMovedTransposedCellOrNothing) {
     const LookupCase& c = GetParam();
     const auto heights = height_map_with(c.heights);
     static const std::vector<std::uint32_t> light_map = position_map();
-    EXPECT_EQ(bumped_light(heights.data(), light_map.data(), coordinate(c.at.tu),
+    EXPECT_EQ(bumped_light(height_slopes_of(heights).data(), light_map.data(), coordinate(c.at.tu),
                            coordinate(c.at.tv), coordinate(c.at.nu), coordinate(c.at.nv)),
               c.light);
 }

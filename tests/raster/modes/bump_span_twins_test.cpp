@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "double_texture_span_kind.h"
+#include "height_maps.h"
 #include "raster/modes/bump_texture_triangle.h"
 #include "raster/modes/bump_triangle.h"
 #include "raster/scan/triangle_test_view.h"
@@ -18,11 +19,11 @@
 
 namespace {
 
-const std::vector<std::uint8_t> random_heights = [] {
+const std::vector<std::uint32_t> random_slopes = [] {
     std::mt19937 rng(4096);
     std::vector<std::uint8_t> heights(map_pixels);
     for (std::uint8_t& h : heights) h = static_cast<std::uint8_t>(rng());
-    return heights;
+    return height_slopes_of(heights);
 }();
 const std::vector<std::uint32_t> light_map = bright_random_texels(17);
 const std::vector<std::uint32_t> texture = bright_random_texels(19);
@@ -31,11 +32,11 @@ template <class Mode>
 Mode bump_mode();
 template <>
 BumpMapping bump_mode<BumpMapping>() {
-    return {random_heights.data(), light_map.data()};
+    return {random_slopes.data(), light_map.data()};
 }
 template <>
 BumpTextureMapping bump_mode<BumpTextureMapping>() {
-    return {random_heights.data(), light_map.data(), texture.data()};
+    return {random_slopes.data(), light_map.data(), texture.data()};
 }
 
 // A span end: a random depth, then every coordinate from 0 to the given whole value in 24.8.

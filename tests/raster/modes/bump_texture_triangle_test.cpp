@@ -30,7 +30,7 @@ const std::vector<std::uint32_t> full_light = uniform_map(0xFFFFFFFF);
 void draw(const Corners& c, const std::vector<std::uint8_t>& heights,
           const std::vector<std::uint32_t>& light, const std::vector<std::uint32_t>& texture,
           View& view) {
-    draw_bump_texture_triangle(c[0], c[1], c[2], heights.data(), light.data(), texture.data(),
+    draw_bump_texture_triangle(c[0], c[1], c[2], height_slopes_of(heights).data(), light.data(), texture.data(),
                                view.colors(), view.depths());
 }
 
@@ -84,8 +84,8 @@ TEST_P(BumpTextureDepthStep, IsRoundedToNearestEven) {
     // Four pixels from z = 25,600: (right - 25,600) / 4 rounded, where the shared rule
     // truncates.
     View view{depth_clear_fixed};
-    const auto heights = level_height_map();
-    const BumpTextureMapping mode{heights.data(), full_light.data(), full_light.data()};
+    const auto slopes = height_slopes_of(level_height_map());
+    const BumpTextureMapping mode{slopes.data(), full_light.data(), full_light.data()};
     const End left{25600, 0, 0, 0, 0, 0, 0};
     End right = left;
     std::get<0>(right) = GetParam().right_depth;
@@ -140,15 +140,9 @@ TEST(BumpTextureTriangle, SharedCoordinatesDrawWhatSevenValuesDraw) {
     // interpolates one pair for both; drawn over each other, the same triangles with both pairs
     // interpolated apart leave every colour and depth cell the same.
     const TriangleMaps& maps = random_triangle_maps();
-    const BumpTextureMapping seven_values{maps.height.data(), maps.light.data(),
+    const BumpTextureMapping seven_values{maps.slopes.data(), maps.light.data(),
                                           maps.texture.data()};
-    const auto seven_value_corner = [](const BumpTextureCorner& c) {
-        return TriangleCorner<BumpTextureMapping>{
-            c.p,
-            {c.z, unsigned_coordinate(c.height.u), unsigned_coordinate(c.height.v),
-             unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v),
-             unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v)}};
-    };
+    const auto corner = seven_value_corner<BumpTextureMapping>;
     std::mt19937 rng(88);
     View shared{depth_clear_fixed};
     View apart{depth_clear_fixed};
@@ -156,8 +150,8 @@ TEST(BumpTextureTriangle, SharedCoordinatesDrawWhatSevenValuesDraw) {
         MapCorners c = random_map_corners(rng);
         for (BumpTextureCorner& corner : c) corner.height = corner.texture;
         draw_bump_texture(c, maps, shared);
-        draw_triangle(seven_values, seven_value_corner(c[0]), seven_value_corner(c[1]),
-                      seven_value_corner(c[2]), apart.colors(), apart.depths());
+        draw_triangle(seven_values, corner(c[0]), corner(c[1]), corner(c[2]), apart.colors(),
+                      apart.depths());
     }
     EXPECT_TRUE(shared == apart);
 }
@@ -166,8 +160,8 @@ TEST(BumpTextureSpan, CoversExactlyTheFlatSpansPixels) {
     // The row and column guards, the left clip and the right clamp are the shared ones, on
     // random rows and ends across both sides of the view. Each span meets a cleared row.
     std::mt19937 rng(8);
-    const auto heights = level_height_map();
-    const BumpTextureMapping mode{heights.data(), full_light.data(), full_light.data()};
+    const auto slopes = height_slopes_of(level_height_map());
+    const BumpTextureMapping mode{slopes.data(), full_light.data(), full_light.data()};
     View view{depth_clear_fixed};
     View flat{depth_clear_fixed};
     const End a{1000 * 256, 0, 0, 0, 0, 0, 0};

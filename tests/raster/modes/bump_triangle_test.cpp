@@ -20,7 +20,7 @@ using Corners = std::array<TwoMapCorner, 3>;
 const std::vector<std::uint32_t> positions = position_map();
 
 void draw(const Corners& c, const std::vector<std::uint8_t>& heights, View& view) {
-    draw_bump_triangle(c[0], c[1], c[2], heights.data(), positions.data(), view.colors(),
+    draw_bump_triangle(c[0], c[1], c[2], height_slopes_of(heights).data(), positions.data(), view.colors(),
                        view.depths());
 }
 

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "height_maps.h"
 #include "raster/modes/bump_texture_triangle.h"
 #include "raster/modes/bump_triangle.h"
 #include "raster/modes/double_texture_triangle.h"
@@ -18,6 +19,7 @@ using MapCorners = std::array<BumpTextureCorner, 3>;
 
 struct TriangleMaps {
     std::vector<std::uint8_t> height;
+    std::vector<std::uint32_t> slopes;  // of height
     std::vector<std::uint32_t> light;
     std::vector<std::uint32_t> texture;
 };
@@ -26,10 +28,11 @@ struct TriangleMaps {
 inline const TriangleMaps& random_triangle_maps() {
     static const TriangleMaps maps = [] {
         std::mt19937 rng(512);
-        TriangleMaps m{std::vector<std::uint8_t>(map_pixels),
+        TriangleMaps m{std::vector<std::uint8_t>(map_pixels), {},
                        std::vector<std::uint32_t>(map_pixels),
                        std::vector<std::uint32_t>(map_pixels)};
         for (std::uint8_t& h : m.height) h = static_cast<std::uint8_t>(rng());
+        m.slopes = height_slopes_of(m.height);
         for (std::uint32_t& l : m.light) l = static_cast<std::uint32_t>(rng());
         for (std::uint32_t& t : m.texture) t = static_cast<std::uint32_t>(rng());
         return m;
@@ -43,10 +46,20 @@ inline TwoMapCorner two_map_corner(const BumpTextureCorner& c) {
     return {c.p, c.z, c.texture, c.normal};
 }
 
+// The corner of a rule with bump and texture mapping's seven values: depth, then the height-map,
+// normal map and texture coordinates apart.
+template <class Mode>
+TriangleCorner<Mode> seven_value_corner(const BumpTextureCorner& c) {
+    return {c.p,
+            {c.z, unsigned_coordinate(c.height.u), unsigned_coordinate(c.height.v),
+             unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v),
+             unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v)}};
+}
+
 inline void draw_bump(const MapCorners& c, const TriangleMaps& maps,
                       GuardedView<std::int32_t>& view) {
     draw_bump_triangle(two_map_corner(c[0]), two_map_corner(c[1]), two_map_corner(c[2]),
-                       maps.height.data(), maps.light.data(), view.colors(), view.depths());
+                       maps.slopes.data(), maps.light.data(), view.colors(), view.depths());
 }
 
 inline void draw_double_texture(const MapCorners& c, const TriangleMaps& maps,
@@ -58,7 +71,7 @@ inline void draw_double_texture(const MapCorners& c, const TriangleMaps& maps,
 
 inline void draw_bump_texture(const MapCorners& c, const TriangleMaps& maps,
                               GuardedView<std::int32_t>& view) {
-    draw_bump_texture_triangle(c[0], c[1], c[2], maps.height.data(), maps.light.data(),
+    draw_bump_texture_triangle(c[0], c[1], c[2], maps.slopes.data(), maps.light.data(),
                                maps.texture.data(), view.colors(), view.depths());
 }
 
