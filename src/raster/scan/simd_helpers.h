@@ -99,9 +99,15 @@ inline void fill_cells(std::int32_t* cells, std::size_t count, std::int32_t valu
 // byte-masked store (_mm_maskmoveu_si128), since one thread owns the buffers, and is far
 // faster: a depth-tested pass over the 540,000 pixels takes 0.14 ms with it against 19.7 ms
 // with the byte-masked store when every lane passes, and 0.14 ms against 24.7 ms when
-// alternate lanes pass (the byte-masked store writes around the cache).
+// alternate lanes pass (the byte-masked store writes around the cache). Where every lane
+// passes, as in most groups, the values are stored as they are: the memory is the same, and
+// the store waits on no load of the cells it replaces.
 inline void masked_store(void* cells, __m128i values, __m128i mask) {
     __m128i* target = static_cast<__m128i*>(cells);
+    if (_mm_movemask_epi8(mask) == 0xFFFF) {
+        _mm_storeu_si128(target, values);
+        return;
+    }
     _mm_storeu_si128(target, blend_bytes(mask, values, _mm_loadu_si128(target)));
 }
 

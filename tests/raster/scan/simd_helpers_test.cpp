@@ -71,6 +71,23 @@ TEST(MaskedStore, WritesOnlyThePassingLanes) {
               (std::array<std::uint32_t, 6>{1, 2, 20, 4, 40, 6}));
 }
 
+TEST(MaskedStore, EveryMaskOfFourLanesWritesItsLanesAndKeepsTheOthers) {
+    // The sixteen masks, all four lanes among them (the store without a blend), and the cells
+    // on either side untouched.
+    for (int bits = 0; bits < 16; ++bits) {
+        const auto lane_mask = [&](int k) { return (bits >> k & 1) != 0 ? 0xFFFFFFFFu : 0u; };
+        std::uint32_t cells[6] = {1, 2, 3, 4, 5, 6};
+        masked_store(cells + 1, pixels(10, 20, 30, 40),
+                     pixels(lane_mask(0), lane_mask(1), lane_mask(2), lane_mask(3)));
+        EXPECT_EQ(cells[0], 1u);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(cells[1 + k], lane_mask(k) != 0 ? 10u * (k + 1) : 2u + k)
+                << "mask " << bits << ", lane " << k;
+        }
+        EXPECT_EQ(cells[5], 6u);
+    }
+}
+
 TEST(FillCells, SetsExactlyTheCountedCellsFromAnyStart) {
     // Whole rounds of sixteen, the cells after them, and starts off the 16-byte grid.
     for (std::size_t start : {0u, 1u, 3u}) {
