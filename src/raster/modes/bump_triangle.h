@@ -72,7 +72,9 @@ struct LaneCells {
 
 // The bump lookup of four pixels at once, lane by lane bumped_light at the cells of (tu, tv): a
 // lane whose moved position leaves the light map is 0 and reads light cell 0 in its place,
-// whose value it drops. Each lane's two slopes come from one word, taken apart in the lanes.
+// whose value it drops. A lane's slope word holds its two slopes as 16-bit lanes, so the
+// position is moved in 16-bit lanes, column in the low half and row in the high half of each
+// pixel's 32 bits; the light cell is then one multiply-add of the two halves.
 [[gnu::always_inline]] inline __m128i bumped_lights_of_lanes(const std::uint32_t* height_slopes,
                                                             const std::uint32_t* light_map,
                                                             const LaneCells& cells, __m128i nu,
@@ -81,17 +83,21 @@ struct LaneCells {
         return static_cast<std::int32_t>(height_slopes[cells.at[k]]);
     };
     const __m128i words = four_lanes(slopes(0), slopes(1), slopes(2), slopes(3));
-    // The low halves sign-extended, then the high halves.
-    const __m128i across = _mm_srai_epi32(_mm_slli_epi32(words, 16), 16);
-    const __m128i down = _mm_srai_epi32(words, 16);
-    const __m128i column = _mm_add_epi32(_mm_srli_epi32(nv, fixed_shift), across);
-    const __m128i row = _mm_add_epi32(_mm_srli_epi32(nu, fixed_shift), down);
-    // 0 <= column, row < 512 exactly when no bit above the lowest nine is set in either.
+    // The integer parts of nv and nu read as unsigned (below 2^24) narrow to 16 bits with
+    // saturation, then interleave as the slopes do. Below 32,768 a part is exact, and its 16-bit
+    // sum with a slope (-255 to 255) lies in 0 to 511 exactly when the 32-bit sum does, a
+    // negative one wrapping to 65,281 or more; a part saturated to 32,767 gives 32,512 or more
+    // or wraps, outside as the true sum of 32,513 or more is.
+    const __m128i parts =
+        _mm_packs_epi32(_mm_srli_epi32(nv, fixed_shift), _mm_srli_epi32(nu, fixed_shift));
+    const __m128i moved =
+        _mm_add_epi16(_mm_unpacklo_epi16(parts, _mm_srli_si128(parts, 8)), words);
+    // Inside where neither half has a bit above the lowest nine.
     const __m128i inside = _mm_cmpeq_epi32(
-        _mm_and_si128(_mm_or_si128(column, row), _mm_set1_epi32(~(map_size - 1))),
-        _mm_setzero_si128());
+        _mm_and_si128(moved, same_lanes(0xFE00FE00u)), _mm_setzero_si128());
+    // column x 1 + row x 512, exact for halves of 0 to 511.
     const __m128i light_cells =
-        _mm_and_si128(_mm_add_epi32(_mm_slli_epi32(row, 9), column), inside);
+        _mm_and_si128(_mm_madd_epi16(moved, same_lanes(std::uint32_t{map_size} << 16 | 1u)), inside);
     return _mm_and_si128(gather_texels(light_map, light_cells), inside);
 }
 

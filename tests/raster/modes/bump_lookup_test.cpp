@@ -97,6 +97,51 @@ TEST_P(BumpLookup, ReadsTheMovedTransposedCellOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Pixels, BumpLookup, testing::ValuesIn(lookup_cases), CaseNameFromWhat{});
 
+TEST(BumpLookupOfLanes, AgreesWithThePixelLookupAtTheEdgesOfTheMapAndOfSixteenBits) {
+    // Integer parts of nu and nv at the light map's edges, where 16 bits saturate and beyond,
+    // each moved by slopes of -255 to 255; every lane as the one-pixel lookup has it.
+    const std::int32_t parts[] = {0,     1,     255,   256,   510,   511,   512,
+                                  766,   767,   768,   32511, 32512, 32767, 32768,
+                                  33022, 33023, 65535, 65536, 16777215};
+    const std::int32_t slopes[] = {-255, -1, 0, 1, 255};
+    static const std::vector<std::uint32_t> light_map = position_map();
+    std::vector<std::uint32_t> words;  // one cell per pixel: pixel k reads cell k
+    std::vector<Coordinates> at;
+    for (std::int32_t column_part : parts) {
+        for (std::int32_t row_part : parts) {
+            for (std::int32_t across : slopes) {
+                for (std::int32_t down : slopes) {
+                    words.push_back((static_cast<std::uint32_t>(across) & 0xFFFFu) |
+                                    static_cast<std::uint32_t>(down) << 16);
+                    const auto k = static_cast<std::int32_t>(at.size());
+                    // The fraction is dropped by both lookups; nu, nv up to 2^32 - 1.
+                    at.push_back({k * 256, 0, static_cast<std::int32_t>(
+                                                  static_cast<std::uint32_t>(row_part) << 8 | 0x80u),
+                                  static_cast<std::int32_t>(
+                                      static_cast<std::uint32_t>(column_part) << 8 | 0x7Fu)});
+                }
+            }
+        }
+    }
+    for (std::size_t first = 0; first + 4 <= at.size(); first += 4) {
+        const auto lanes_of = [&](std::int32_t Coordinates::*value) {
+            return four_lanes(at[first].*value, at[first + 1].*value, at[first + 2].*value,
+                              at[first + 3].*value);
+        };
+        const LaneCells cells = lane_cells(lanes_of(&Coordinates::tu), lanes_of(&Coordinates::tv));
+        const __m128i lights = bumped_lights_of_lanes(words.data(), light_map.data(), cells,
+                                                      lanes_of(&Coordinates::nu),
+                                                      lanes_of(&Coordinates::nv));
+        for (int k = 0; k < 4; ++k) {
+            const Coordinates& c = at[first + static_cast<std::size_t>(k)];
+            ASSERT_EQ(static_cast<std::uint32_t>(lane(lights, k)),
+                      bumped_light(words.data(), light_map.data(), c.tu, c.tv, c.nu, c.nv)
+                          .value_or(0))
+                << "pixel " << first + static_cast<std::size_t>(k);
+        }
+    }
+}
+
 TEST(MultiplyPixelBytes, EachByteIsTheTruncatedProductOver256) {
     // Full light: red 200, green 100, blue 50 give 199, 99, 49, and 255 gives 254.
     EXPECT_EQ(multiply_pixel_bytes(0xFFFFFFFFu, 0xFFC86432u), 0xFEC76331u);
