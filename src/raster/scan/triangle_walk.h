@@ -125,25 +125,33 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
     };
     // An edge's x moves on every row, but its other values only when a row draws: the rows
     // they lag behind are added at once (k steps in one, exactly as k single steps), so rows
-    // that draw nothing cost two x steps.
+    // that draw nothing cost two x steps. Depth alone moves with x: a row costs it one step,
+    // where the count of lagging rows and their product cost more.
+    constexpr bool values_lag = Attributes::count > 1;
     struct Walking {
         Edge edge;
         std::int32_t lagging_rows = 0;
     };
-    const auto step_x = [](Walking& w, const Edge& slope, std::int32_t rows) {
+    const auto step_x = [](Walking& w, const Edge& slope, std::int32_t rows) __attribute__((always_inline)) {
         w.edge.x = X::advance_rows(w.edge.x, slope.x, rows);
-        w.lagging_rows += rows;
+        if constexpr (values_lag) {
+            w.lagging_rows += rows;
+        } else {
+            w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, rows);
+        }
     };
     const auto caught_up = [](Walking& w,
                               const Edge& slope) __attribute__((always_inline)) {
-        // Most rows that draw follow a row that drew: one plain step of every value instead of
-        // the products. With depth alone the test costs more than the one product it saves.
-        if (Attributes::count > 1 && w.lagging_rows == 1) {
-            w.edge.values = Attributes::advance(w.edge.values, slope.values);
-        } else {
-            w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, w.lagging_rows);
+        if constexpr (values_lag) {
+            // Most rows that draw follow a row that drew: one plain step of every value instead
+            // of the products.
+            if (w.lagging_rows == 1) {
+                w.edge.values = Attributes::advance(w.edge.values, slope.values);
+            } else {
+                w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, w.lagging_rows);
+            }
+            w.lagging_rows = 0;
         }
-        w.lagging_rows = 0;
         return Attributes::hand_over(w.edge.values);
     };
     Walking long_edge{at_corner(top)};
@@ -154,7 +162,7 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
     // Rows are looked at so until one shows: a triangle behind what is drawn costs its depths
     // alone, and one in front (most rows of most meshes) pays for one look. With the depth
     // alone there is nothing to save: its span loop passes the hidden groups itself.
-    bool looking_ahead = Attributes::count > 1;
+    bool looking_ahead = values_lag;
     using Depth = typename Attributes::template Rule<0>;
     const auto depth_end = [](const Walking& w, const Edge& slope) __attribute__((always_inline)) {
         return Depth::hand_over(Depth::advance_rows(std::get<0>(w.edge.values),
