@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "scene/view_constants.h"
@@ -54,8 +55,8 @@ constexpr SpanPlace place_span(std::int16_t y, std::int16_t xa, std::int16_t xb)
 template <class Rule>
 [[gnu::always_inline]] inline std::pair<typename Rule::End, typename Rule::Step> left_end_and_step(
     const SpanPlace& place, const typename Rule::End& a, const typename Rule::End& b) {
-    const typename Rule::End& left = place.a_is_left ? a : b;
-    const typename Rule::End& right = place.a_is_left ? b : a;
+    const typename Rule::End left = place.a_is_left ? a : b;
+    const typename Rule::End right = place.a_is_left ? b : a;
     // A span one pixel wide is never clipped (see fill_span).
     if (place.width == 1) return {left, Rule::step(left, right, 1)};
     const typename Rule::Step step = Rule::step(left, right, place.width);
@@ -75,8 +76,13 @@ template <class Attributes, class PixelLoop>
                                                     const typename Attributes::End& a,
                                                     const typename Attributes::End& b,
                                                     PixelLoop&& fill_pixels) {
-    const typename Attributes::End& left = place.a_is_left ? a : b;
-    const typename Attributes::End& right = place.a_is_left ? b : a;
+    // Up to four values the ends are chosen by value, in registers; more are chosen by
+    // address, which costs the modes of five values and more fewer instructions than moving
+    // every value, and the others more (the choice through an address puts both ends in memory).
+    using ChosenEnd = std::conditional_t<(Attributes::count <= 4), typename Attributes::End,
+                                         const typename Attributes::End&>;
+    const ChosenEnd left = place.a_is_left ? a : b;
+    const ChosenEnd right = place.a_is_left ? b : a;
     // A third of the spans of a fine mesh are one pixel wide, and such a span is never clipped
     // (its left end would be at or left of column -1, its right one at or left of 0). Their
     // steps are formed with the width as a constant, which turns every division into the
