@@ -70,12 +70,15 @@ template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
 
 // Only rows of band are written; every row of it gets what the whole-view walk gives it.
 template <TriangleMode Mode>
-void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
+void draw_triangle(const Mode& given_mode, const TriangleCorner<Mode>& c0,
                    const TriangleCorner<Mode>& c1, const TriangleCorner<Mode>& c2,
                    std::uint32_t* color_buffer, std::int32_t* depth_buffer,
                    RowBand band = whole_view) {
     using X = typename Mode::X;
     using Attributes = typename Mode::Attributes;
+    // A copy that no pixel store can reach: the span loops take their colours and maps from
+    // registers, where through the reference they were read again for every span.
+    const Mode mode = given_mode;
     // Runs of rows beside the view are counted from the x values as the shared rules step them.
     static_assert(std::derived_from<X, Fixed>, "edge x steps by 32-bit wrap-around additions");
     struct Edge {
