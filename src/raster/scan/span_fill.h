@@ -57,8 +57,6 @@ template <class Rule>
     const SpanPlace& place, const typename Rule::End& a, const typename Rule::End& b) {
     const typename Rule::End left = place.a_is_left ? a : b;
     const typename Rule::End right = place.a_is_left ? b : a;
-    // A span one pixel wide is never clipped (see fill_span).
-    if (place.width == 1) return {left, Rule::step(left, right, 1)};
     const typename Rule::Step step = Rule::step(left, right, place.width);
     return {place.clipped > 0 ? Rule::clip(left, step, place.clipped) : left, step};
 }

@@ -175,12 +175,6 @@ void draw_triangle(const Mode& given_mode, const TriangleCorner<Mode>& c0,
     // kept the values of the edges of the many-valued modes in memory.
     const auto hidden = [depth_buffer](const SpanPlace& place, typename Depth::End long_depth,
                                        typename Depth::End short_depth) __attribute__((always_inline)) {
-        // The first candidate of a span the view does not clip is the left end itself, and
-        // most rows looked at show from it: those need no step.
-        if (place.clipped == 0 &&
-            nearer(Depth::first_pixel(place.a_is_left ? long_depth : short_depth), depth_buffer[place.first])) {
-            return false;
-        }
         const auto [left, step] = left_end_and_step<Depth>(place, long_depth, short_depth);
         return Mode::SpanLoop::template hides_span<Depth>(depth_buffer + place.first, place.count,
                                                           Depth::first_pixel(left), step);
