@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "scene/view_constants.h"
@@ -54,13 +55,13 @@ constexpr SpanPlace place_span(std::int16_t y, std::int16_t xa, std::int16_t xb)
 template <class Rule>
 [[gnu::always_inline]] inline std::pair<typename Rule::End, typename Rule::Step> left_end_and_step(
     const SpanPlace& place, const typename Rule::End& a, const typename Rule::End& b) {
-    const typename Rule::End& left = place.a_is_left ? a : b;
-    const typename Rule::End& right = place.a_is_left ? b : a;
+    const typename Rule::End left = place.a_is_left ? a : b;
+    const typename Rule::End right = place.a_is_left ? b : a;
     const typename Rule::Step step = Rule::step(left, right, place.width);
     return {place.clipped > 0 ? Rule::clip(left, step, place.clipped) : left, step};
 }
 
-// Fills row y between the integer columns xa and xb (either order), each with its end values.
+// Fills the span at place, a the values at its end xa and b those at xb (see place_span).
 // fill_pixels(first, count, left, steps) receives the buffer index of the first pixel, the
 // pixel count and the values there (see SpanPlace).
 //
@@ -69,17 +70,39 @@ template <class Rule>
 // calls per row cost the torus modes a tenth to a quarter of their instructions. Left to its
 // heuristics the compiler kept some of these calls, and which ones changed with unrelated edits.
 template <class Attributes, class PixelLoop>
-[[gnu::always_inline]] inline void fill_span(std::int16_t y, std::int16_t xa,
-                                             const typename Attributes::End& a, std::int16_t xb,
-                                             const typename Attributes::End& b,
-                                             PixelLoop&& fill_pixels) {
-    if (!span_in_view(y, xa, xb)) return;
-    const SpanPlace place = place_span(y, xa, xb);
-    const typename Attributes::End& left = place.a_is_left ? a : b;
-    const typename Attributes::End& right = place.a_is_left ? b : a;
+[[gnu::always_inline]] inline void fill_placed_span(const SpanPlace& place,
+                                                    const typename Attributes::End& a,
+                                                    const typename Attributes::End& b,
+                                                    PixelLoop&& fill_pixels) {
+    // Up to four values the ends are chosen by value, in registers; more are chosen by
+    // address, which costs the modes of five values and more fewer instructions than moving
+    // every value, and the others more (the choice through an address puts both ends in memory).
+    using ChosenEnd = std::conditional_t<(Attributes::count <= 4), typename Attributes::End,
+                                         const typename Attributes::End&>;
+    const ChosenEnd left = place.a_is_left ? a : b;
+    const ChosenEnd right = place.a_is_left ? b : a;
+    // A third of the spans of a fine mesh are one pixel wide, and such a span is never clipped
+    // (its left end would be at or left of column -1, its right one at or left of 0). Their
+    // steps are formed with the width as a constant, which turns every division into the
+    // difference it is, and the span loop into its one candidate.
+    if (place.width == 1) {
+        fill_pixels(place.first, 1, left, Attributes::steps(left, right, 1));
+        return;
+    }
     // Steps come from the unclipped ends, so a span cut by the view edge keeps its gradient.
     const typename Attributes::Steps steps = Attributes::steps(left, right, place.width);
     typename Attributes::End first = left;
     if (place.clipped > 0) first = Attributes::clip(left, steps, place.clipped);
     fill_pixels(place.first, place.count, first, steps);
+}
+
+// Fills row y between the integer columns xa and xb (either order), each with its end values,
+// where the span is in the view (see fill_placed_span).
+template <class Attributes, class PixelLoop>
+[[gnu::always_inline]] inline void fill_span(std::int16_t y, std::int16_t xa,
+                                             const typename Attributes::End& a, std::int16_t xb,
+                                             const typename Attributes::End& b,
+                                             PixelLoop&& fill_pixels) {
+    if (!span_in_view(y, xa, xb)) return;
+    fill_placed_span<Attributes>(place_span(y, xa, xb), a, b, fill_pixels);
 }

@@ -54,6 +54,18 @@ template <PixelRule Mode>
     }
 }
 
+// The n < 4 candidates from the first one, candidate k with the values value(k). Unrolled, each
+// takes its values at a constant k: the counters a loop keeps across its candidates put the
+// values of the many-valued modes in memory.
+template <PixelRule Mode, class Values>
+[[gnu::always_inline]] inline void draw_under_four_candidates(const Mode& mode, std::uint32_t* colors,
+                                                              std::int32_t* depths, std::int32_t n,
+                                                              Values&& value) {
+    if (n > 0) draw_candidate(mode, colors, depths, value(0));
+    if (n > 1) draw_candidate(mode, colors + 1, depths + 1, value(1));
+    if (n > 2) draw_candidate(mode, colors + 2, depths + 2, value(2));
+}
+
 // Whether every candidate of a span fails its depth test, from the depth of the first one and
 // its step (Depth, the rule of the span's depth) as the loops step it: groups of four through
 // Scan, then the 0 to 3 left over from the lanes after the last group. It stops at the first
@@ -131,7 +143,9 @@ struct FourPixelGroupsScanning : SpansHiddenByScan<Scan> {
         // the pixels do one at a time (a 3-pixel row about 1.7 times the one-pixel loop's time),
         // and the one-pixel rule gives them the values the lanes would.
         if (count < 4) {
-            draw_candidates(mode, colors, depths, 0, count, first, steps);
+            draw_under_four_candidates(mode, colors, depths, count, [&](std::int32_t k) __attribute__((always_inline)) {
+                return Attributes::at_pixel(first, steps, k);
+            });
             return;
         }
         typename Attributes::Lanes lanes = Attributes::lane_ramps(first, steps);
@@ -167,9 +181,9 @@ struct FourPixelGroupsScanning : SpansHiddenByScan<Scan> {
             i += 4;
         }
         for (; i + 4 <= count; i += 4) draw_group(i, nearer_lanes(std::get<0>(lanes), depths + i));
-        for (std::int32_t k = 0; i < count; ++i, ++k) {
-            draw_candidate(mode, colors + i, depths + i, Attributes::tail(lanes, steps, k));
-        }
+        draw_under_four_candidates(mode, colors + i, depths + i, count - i, [&](std::int32_t k) __attribute__((always_inline)) {
+            return Attributes::tail(lanes, steps, k);
+        });
     }
 };
 

@@ -34,10 +34,29 @@ struct TriangleCorner {
     typename Mode::Attributes::Corner values;
 };
 
+// Fills the span at place (in the view), a the values at its end xa and b those at xb, with
+// the mode's span loop or the one given.
+// Inlined into the row walk like the span set-up (see fill_placed_span); a lambda takes the
+// attribute only in the GNU spelling.
+template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
+[[gnu::always_inline]] inline void draw_placed_span(const Mode& mode, const SpanPlace& place,
+                                                    const typename Mode::Attributes::End& a,
+                                                    const typename Mode::Attributes::End& b,
+                                                    std::uint32_t* color_buffer,
+                                                    std::int32_t* depth_buffer) {
+    using Attributes = typename Mode::Attributes;
+    fill_placed_span<Attributes>(place, a, b,
+                                 [&](std::ptrdiff_t first, std::int32_t count,
+                                     const typename Attributes::End& left,
+                                     const typename Attributes::Steps& steps)
+                                     __attribute__((always_inline)) {
+                                     Loop::fill(mode, color_buffer + first, depth_buffer + first,
+                                                count, Attributes::first_pixel(left), steps);
+                                 });
+}
+
 // Fills row y between the edge columns xa and xb (either order), a the values at xa and b
-// those at xb, with the mode's span loop or the one given.
-// Inlined into the row walk like the span set-up (see fill_span); a lambda takes the attribute
-// only in the GNU spelling.
+// those at xb, where the span is in the view.
 template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
 [[gnu::always_inline]] inline void draw_span(const Mode& mode, std::int16_t y, std::int16_t xa,
                                              const typename Mode::Attributes::End& a,
@@ -45,25 +64,21 @@ template <TriangleMode Mode, class Loop = typename Mode::SpanLoop>
                                              const typename Mode::Attributes::End& b,
                                              std::uint32_t* color_buffer,
                                              std::int32_t* depth_buffer) {
-    using Attributes = typename Mode::Attributes;
-    fill_span<Attributes>(y, xa, a, xb, b,
-                          [&](std::ptrdiff_t first, std::int32_t count,
-                              const typename Attributes::End& left,
-                              const typename Attributes::Steps& steps)
-                              __attribute__((always_inline)) {
-                              Loop::fill(mode, color_buffer + first, depth_buffer + first, count,
-                                         Attributes::first_pixel(left), steps);
-                          });
+    if (!span_in_view(y, xa, xb)) return;
+    draw_placed_span<Mode, Loop>(mode, place_span(y, xa, xb), a, b, color_buffer, depth_buffer);
 }
 
 // Only rows of band are written; every row of it gets what the whole-view walk gives it.
 template <TriangleMode Mode>
-void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
+void draw_triangle(const Mode& given_mode, const TriangleCorner<Mode>& c0,
                    const TriangleCorner<Mode>& c1, const TriangleCorner<Mode>& c2,
                    std::uint32_t* color_buffer, std::int32_t* depth_buffer,
                    RowBand band = whole_view) {
     using X = typename Mode::X;
     using Attributes = typename Mode::Attributes;
+    // A copy that no pixel store can reach: the span loops take their colours and maps from
+    // registers, where through the reference they were read again for every span.
+    const Mode mode = given_mode;
     // Runs of rows beside the view are counted from the x values as the shared rules step them.
     static_assert(std::derived_from<X, Fixed>, "edge x steps by 32-bit wrap-around additions");
     struct Edge {
@@ -113,25 +128,33 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
     };
     // An edge's x moves on every row, but its other values only when a row draws: the rows
     // they lag behind are added at once (k steps in one, exactly as k single steps), so rows
-    // that draw nothing cost two x steps.
+    // that draw nothing cost two x steps. Depth alone moves with x: a row costs it one step,
+    // where the count of lagging rows and their product cost more.
+    constexpr bool values_lag = Attributes::count > 1;
     struct Walking {
         Edge edge;
         std::int32_t lagging_rows = 0;
     };
-    const auto step_x = [](Walking& w, const Edge& slope, std::int32_t rows) {
+    const auto step_x = [](Walking& w, const Edge& slope, std::int32_t rows) __attribute__((always_inline)) {
         w.edge.x = X::advance_rows(w.edge.x, slope.x, rows);
-        w.lagging_rows += rows;
+        if constexpr (values_lag) {
+            w.lagging_rows += rows;
+        } else {
+            w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, rows);
+        }
     };
     const auto caught_up = [](Walking& w,
                               const Edge& slope) __attribute__((always_inline)) {
-        // Most rows that draw follow a row that drew: one plain step of every value instead of
-        // the products. With depth alone the test costs more than the one product it saves.
-        if (Attributes::count > 1 && w.lagging_rows == 1) {
-            w.edge.values = Attributes::advance(w.edge.values, slope.values);
-        } else {
-            w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, w.lagging_rows);
+        if constexpr (values_lag) {
+            // Most rows that draw follow a row that drew: one plain step of every value instead
+            // of the products.
+            if (w.lagging_rows == 1) {
+                w.edge.values = Attributes::advance(w.edge.values, slope.values);
+            } else {
+                w.edge.values = Attributes::advance_rows(w.edge.values, slope.values, w.lagging_rows);
+            }
+            w.lagging_rows = 0;
         }
-        w.lagging_rows = 0;
         return Attributes::hand_over(w.edge.values);
     };
     Walking long_edge{at_corner(top)};
@@ -142,19 +165,16 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
     // Rows are looked at so until one shows: a triangle behind what is drawn costs its depths
     // alone, and one in front (most rows of most meshes) pays for one look. With the depth
     // alone there is nothing to save: its span loop passes the hidden groups itself.
-    bool looking_ahead = Attributes::count > 1;
+    bool looking_ahead = values_lag;
     using Depth = typename Attributes::template Rule<0>;
     const auto depth_end = [](const Walking& w, const Edge& slope) __attribute__((always_inline)) {
         return Depth::hand_over(Depth::advance_rows(std::get<0>(w.edge.values),
                                                     std::get<0>(slope.values), w.lagging_rows));
     };
-    // Rows of the walk lie in the view's rows, and the row's columns meet the view. The ends
-    // are handed over by value: with the edges in reach of this test the compiler kept the
-    // values of the edges of the many-valued modes in memory.
-    const auto hidden = [depth_buffer](std::int16_t y, std::int16_t long_column, typename Depth::End long_depth,
-                                       std::int16_t short_column, typename Depth::End short_depth)
-                            __attribute__((always_inline)) {
-        const SpanPlace place = place_span(y, long_column, short_column);
+    // The ends are handed over by value: with the edges in reach of this test the compiler
+    // kept the values of the edges of the many-valued modes in memory.
+    const auto hidden = [depth_buffer](const SpanPlace& place, typename Depth::End long_depth,
+                                       typename Depth::End short_depth) __attribute__((always_inline)) {
         const auto [left, step] = left_end_and_step<Depth>(place, long_depth, short_depth);
         return Mode::SpanLoop::template hides_span<Depth>(depth_buffer + place.first, place.count,
                                                           Depth::first_pixel(left), step);
@@ -177,13 +197,13 @@ void draw_triangle(const Mode& mode, const TriangleCorner<Mode>& c0,
             const std::int16_t long_column = column(long_edge.edge);
             const std::int16_t short_column = column(short_edge.edge);
             if (!span_misses_view(long_column, short_column)) {
+                // Rows of the walk lie in the view's rows: the row's columns meet the view.
+                const SpanPlace place = place_span(static_cast<std::int16_t>(y), long_column, short_column);
                 if (!looking_ahead ||
-                    !hidden(static_cast<std::int16_t>(y), long_column, depth_end(long_edge, long_slope),
-                            short_column, depth_end(short_edge, short_slope))) {
+                    !hidden(place, depth_end(long_edge, long_slope), depth_end(short_edge, short_slope))) {
                     looking_ahead = false;
-                    draw_span(mode, static_cast<std::int16_t>(y), long_column,
-                              caught_up(long_edge, long_slope), short_column,
-                              caught_up(short_edge, short_slope), color_buffer, depth_buffer);
+                    draw_placed_span(mode, place, caught_up(long_edge, long_slope),
+                                     caught_up(short_edge, short_slope), color_buffer, depth_buffer);
                 }
                 step_x(long_edge, long_slope, 1);
                 step_x(short_edge, short_slope, 1);
