@@ -1,6 +1,7 @@
 #include "pipeline/frame_threads.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include "scene/processor_calls.h"
@@ -9,10 +10,14 @@
 
 namespace {
 
-// The stages of a frame follow each other within microseconds, so a waiting thread polls for
-// a while before it sleeps (a sleeping thread takes tens of microseconds to wake); it does not
-// poll longer, so that a busy machine gets the core back soon.
-constexpr int polls_before_sleeping = 2'000;
+// The stages of a frame follow each other within microseconds, and a thread that finished its
+// share early may wait for the slowest part for a good share of a stage, so a waiting thread
+// polls for about a stage of a big frame before it sleeps: a sleeping thread takes 10 to 100
+// microseconds to wake (the longer under a hypervisor), which the frame would wait for. It
+// does not poll longer, so that an idle program soon gives the cores back. The clock is read
+// between runs of polls, each run a microsecond or two.
+constexpr auto polling_time = std::chrono::milliseconds(1);
+constexpr int polls_between_clock_reads = 64;
 
 // Bands per part when there are several: enough that the band a held-back part is drawing is a
 // small share of the frame, few enough that faces drawn in two bands (each band sets a face up
@@ -33,11 +38,14 @@ std::uint32_t parts_of(std::uint32_t thread_count) {
 
 std::uint32_t FrameThreads::wait_for_change(const std::atomic<std::uint32_t>& value,
                                             std::uint32_t seen) {
-    for (int polls = 0; polls < polls_before_sleeping; ++polls) {
-        const std::uint32_t now = value.load(std::memory_order_acquire);
-        if (now != seen) return now;
-        pause_while_polling();
-    }
+    const auto sleep_at = std::chrono::steady_clock::now() + polling_time;
+    do {
+        for (int polls = 0; polls < polls_between_clock_reads; ++polls) {
+            const std::uint32_t now = value.load(std::memory_order_acquire);
+            if (now != seen) return now;
+            pause_while_polling();
+        }
+    } while (std::chrono::steady_clock::now() < sleep_at);
     // The count goes up before the value is read again and the change is made before the
     // count is read, both in the one order of sequentially consistent operations: either the
     // waker sees a sleeper or the sleeper sees the change.
