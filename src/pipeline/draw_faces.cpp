@@ -15,65 +15,49 @@
 
 namespace {
 
-// The bands a face reaches, first to last; last < first for a face that writes no row of the
-// view.
-struct FaceBands {
-    std::uint16_t first;
-    std::uint16_t last;
-};
-
 // Every mode writes only rows between its corners' highest and lowest row, so a band has
 // nothing to draw of a face whose corners all lie above it or all below it. The chunk's faces
 // are listed under every band they reach, in stored order.
 void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, IndexRange faces,
                       FrameThreads::FaceChunk& chunk) {
     const std::uint32_t bands = threads.band_count();
-    std::uint32_t counts[view_height];
-    std::fill_n(counts, bands, 0u);
-    // Faces that follow each other mostly lie in the same band: they are counted here and
-    // added once the band changes, rather than each added to memory the one before wrote.
+    std::uint16_t* const lists = chunk.faces.get();
+    std::uint16_t* ends[view_height];
+    for (std::uint32_t band = 0; band < bands; ++band) {
+        ends[band] = lists + std::size_t{band} * FrameThreads::band_stride;
+    }
+    // Faces that follow each other mostly lie in the same band, whose list end is kept here
+    // rather than in ends, where each face would add to the memory the one before wrote.
     std::uint32_t run_band = 0;
-    std::uint32_t run = 0;
-    FaceBands reached[FrameThreads::faces_per_chunk];
-    FaceBands* next_reached = reached;
+    std::uint16_t* run_end = lists;
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
         const Face face = store.faces[f];
         const std::int32_t a = store.screen_points[face.a].y;
         const std::int32_t b = store.screen_points[face.b].y;
         const std::int32_t c = store.screen_points[face.c].y;
-        const std::int32_t first = std::max(std::min({a, b, c}), 0);
-        const std::int32_t last = std::min(std::max({a, b, c}), std::int32_t{view_height - 1});
-        FaceBands& face_bands = *next_reached++;
-        if (first > last) {
-            face_bands = {1, 0};
-            continue;
-        }
-        face_bands = {threads.band_of_row(first), threads.band_of_row(last)};
-        if (face_bands.first == face_bands.last) {
-            if (face_bands.first != run_band) {
-                counts[run_band] += run;
-                run_band = face_bands.first;
-                run = 0;
+        const std::int32_t first_row = std::max(std::min({a, b, c}), 0);
+        const std::int32_t last_row = std::min(std::max({a, b, c}), std::int32_t{view_height - 1});
+        if (first_row > last_row) continue;
+        const std::uint32_t first = threads.band_of_row(first_row);
+        const std::uint32_t last = threads.band_of_row(last_row);
+        const auto offset = static_cast<std::uint16_t>(f - faces.first);
+        if (first == last) {
+            if (first != run_band) {
+                ends[run_band] = run_end;
+                run_band = first;
+                run_end = ends[first];
             }
-            ++run;
+            *run_end++ = offset;
             continue;
         }
-        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band) ++counts[band];
+        ends[run_band] = run_end;
+        for (std::uint32_t band = first; band <= last; ++band) *ends[band]++ = offset;
+        run_end = ends[run_band];
     }
-    counts[run_band] += run;
-    std::uint32_t* const starts = chunk.band_starts.data();
-    std::uint32_t next[view_height];
-    starts[0] = 0;
+    ends[run_band] = run_end;
     for (std::uint32_t band = 0; band < bands; ++band) {
-        next[band] = starts[band];
-        starts[band + 1] = starts[band] + counts[band];
-    }
-    if (chunk.faces.size() < starts[bands]) chunk.faces.resize(starts[bands]);
-    std::uint32_t* const listed = chunk.faces.data();
-    for (std::uint32_t f = faces.first; f < faces.end; ++f) {
-        const FaceBands face_bands = reached[f - faces.first];
-        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band)
-            listed[next[band]++] = f;
+        chunk.band_counts[band] = static_cast<std::uint16_t>(
+            ends[band] - (lists + std::size_t{band} * FrameThreads::band_stride));
     }
 }
 
@@ -101,10 +85,11 @@ void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chu
     for (std::uint32_t c = 0; c < chunks; ++c) {
         const FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
         while (chunk.listing.load(std::memory_order_acquire) != listing) pause_while_polling();
-        const std::uint32_t* const listed = chunk.faces.data();
-        for (std::uint32_t i = chunk.band_starts[band]; i < chunk.band_starts[band + 1]; ++i) {
-            draw_face(store, listed[i], rows);
-        }
+        const std::uint32_t first_face = c * FrameThreads::faces_per_chunk;
+        const std::uint16_t* const listed =
+            chunk.faces.get() + std::size_t{band} * FrameThreads::band_stride;
+        const std::uint32_t count = chunk.band_counts[band];
+        for (std::uint32_t i = 0; i < count; ++i) draw_face(store, first_face + listed[i], rows);
     }
 }
 

@@ -128,8 +128,9 @@ RowBand FrameThreads::part_rows(std::uint32_t part) const {
 
 std::uint32_t FrameThreads::start_face_listing(std::uint32_t count) {
     while (face_chunks_.size() < count) {
-        face_chunks_.push_back(std::make_unique<FaceChunk>());
-        face_chunks_.back()->band_starts.resize(band_count() + 1);
+        FaceChunk& chunk = *face_chunks_.emplace_back(std::make_unique<FaceChunk>());
+        chunk.faces = std::make_unique_for_overwrite<std::uint16_t[]>(band_count() * band_stride);
+        chunk.band_counts.resize(band_count());
     }
     return ++listings_;
 }

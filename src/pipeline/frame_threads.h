@@ -68,18 +68,22 @@ public:
     // of the whole; every band keeps at least one row.
     void balance_bands();
 
-    // The faces of one chunk of the stored order that reach each band, in stored order:
-    // band b's are faces[band_starts[b]] to faces[band_starts[b + 1] - 1]. The lists of a
-    // chunk are written by one part, which then stores the listing's number; they are kept
+    // The faces of one chunk of the stored order that reach each band, in stored order, as
+    // offsets from the chunk's first face: band b's band_counts[b] faces start at
+    // faces[b * band_stride]. Each band has room for every face of the chunk, so that a face
+    // is written straight to its bands' lists as it is met; the room is only address space
+    // until a list reaches it. The bands' lists start a cache line apart from a multiple of
+    // 4 KB, so that the lists a part writes at the same time do not share cache sets. The lists
+    // of a chunk are written by one part, which then stores the listing's number; they are kept
     // from frame to frame, so that their storage is allocated once.
     static constexpr std::uint32_t faces_per_chunk = 2'048;
+    static constexpr std::uint32_t band_stride = faces_per_chunk + 32;
     struct FaceChunk {
-        std::vector<std::uint32_t> band_starts;
-        std::vector<std::uint32_t> faces;
+        std::unique_ptr<std::uint16_t[]> faces;
+        std::vector<std::uint16_t> band_counts;
         std::atomic<std::uint32_t> listing{0};
     };
-    // Makes at least count chunks, each with a start for every band and one past the last,
-    // and returns a listing number that none of them holds yet. Not while a job runs.
+    // Makes at least count chunks, each with room and a count for every band, and returns a listing number that none of them holds yet. Not while a job runs.
     std::uint32_t start_face_listing(std::uint32_t count);
     FaceChunk& face_chunk(std::uint32_t index) { return *face_chunks_[index]; }
     const FaceChunk& face_chunk(std::uint32_t index) const { return *face_chunks_[index]; }
