@@ -15,11 +15,12 @@
 
 namespace {
 
-// Every mode writes only rows between its corners' highest and lowest row, so a band has
-// nothing to draw of a face whose corners all lie above it or all below it. The chunk's faces
-// are listed under every band they reach, in stored order.
+// A face writes only rows from its corners' top row to its bottom row, or to the row above
+// that (bottom_rows_left is then 1), so a band has nothing to draw of a face whose rows all lie
+// above it or all below it. The chunk's faces are listed under every band they reach, in
+// stored order.
 void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, IndexRange faces,
-                      FrameThreads::FaceChunk& chunk) {
+                      std::int32_t bottom_rows_left, FrameThreads::FaceChunk& chunk) {
     const std::uint32_t bands = threads.band_count();
     std::uint16_t* const lists = chunk.faces.get();
     std::uint16_t* ends[view_height];
@@ -36,7 +37,8 @@ void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, Inde
         const std::int32_t b = store.screen_points[face.b].y;
         const std::int32_t c = store.screen_points[face.c].y;
         const std::int32_t first_row = std::max(std::min({a, b, c}), 0);
-        const std::int32_t last_row = std::min(std::max({a, b, c}), std::int32_t{view_height - 1});
+        const std::int32_t last_row =
+            std::min(std::max({a, b, c}) - bottom_rows_left, std::int32_t{view_height - 1});
         if (first_row > last_row) continue;
         const std::uint32_t first = threads.band_of_row(first_row);
         const std::uint32_t last = threads.band_of_row(last_row);
@@ -117,6 +119,7 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
     // Every part first takes chunks of faces to list until none is left, then bands to draw.
     // A part's own chunks hold faces whose corners it mostly projected itself, and its own
     // bands the rows it cleared.
+    const std::int32_t bottom_rows_left = mode.face_rows == FaceRows::above_bottom_row ? 1 : 0;
     constexpr std::uint32_t chunk_faces = FrameThreads::faces_per_chunk;
     const std::uint32_t chunks = (store.face_count + chunk_faces - 1) / chunk_faces;
     const std::uint32_t listing = threads.start_face_listing(chunks);
@@ -130,7 +133,7 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
                 c * chunk_faces, std::min<std::uint32_t>(store.face_count, (c + 1) * chunk_faces)};
             FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
             if (face_colours) colour_faces(store, faces);
-            list_chunk_faces(store, threads, faces, chunk);
+            list_chunk_faces(store, threads, faces, bottom_rows_left, chunk);
             chunk.listing.store(listing, std::memory_order_release);
         }
         std::uint32_t* const row_tally = threads.row_tally(part);
