@@ -19,14 +19,17 @@ namespace {
 constexpr auto polling_time = std::chrono::milliseconds(1);
 constexpr int polls_between_clock_reads = 64;
 
-// Bands per part when there are several: enough that the band a held-back part is drawing is a
-// small share of the frame, few enough that faces drawn in two bands (each band sets a face up
-// again) stay rare.
+// Bands when there are several parts: two per part, so that the second band of a part the
+// system holds back goes to another, but no more than eight in all unless there are more parts
+// (then one each). A face drawn in two bands is set up in each, and on a dense mesh the narrow
+// bands in the middle of the view hold mostly such faces: at eight parts, sixteen bands cost
+// more than the sharing of the second bands gains.
 constexpr std::uint32_t bands_per_part = 2;
+constexpr std::uint32_t most_shared_bands = 8;
 
 std::uint32_t band_count_of(std::uint32_t parts) {
     if (parts == 1) return 1;
-    return parts * std::clamp<std::uint32_t>(view_height / parts, 1, bands_per_part);
+    return std::max(parts, std::min(parts * bands_per_part, most_shared_bands));
 }
 
 std::uint32_t parts_of(std::uint32_t thread_count) {

@@ -1,11 +1,11 @@
 // The band threads of a frame: a fixed pool, started once, that runs one job in every part at
 // the same time. A frame's stages split their work by parts: the vertices into one equal share
-// per part; the faces into chunks and the view's rows into bands, two owned by each part, which
-// clears their rows and draws them unless it falls behind: a part that runs out of its own
-// takes those no one has begun (OwnedShares), so that a part the system holds back delays the
-// frame by the band it is on at most. Which rows a band holds never changes a pixel, so the
-// bands can follow the work: a stage tallies the work of each row and the bands are cut where
-// each gets about the same share.
+// per part; the faces into chunks and the view's rows into bands, one or two owned by each
+// part, which clears their rows and draws them unless it falls behind: a part that runs out of
+// its own takes those no one has begun (OwnedShares), so that a part the system holds back
+// delays the frame by the band it is on at most. Which rows a band holds never changes a pixel,
+// so the bands can follow the work: a stage tallies the work of each row and the bands are cut
+// where each gets about the same share.
 #pragma once
 
 #include <atomic>
@@ -45,8 +45,8 @@ public:
     std::uint32_t count() const { return count_; }
     // The count asked for, which count() falls short of only when threads could not be started.
     std::uint32_t wanted() const { return wanted_; }
-    // One band on one thread, else the same number for every part, two where the view has
-    // the rows for them.
+    // One band on one thread, else two per part up to eight bands in all, and one per part
+    // from eight parts on.
     std::uint32_t band_count() const { return static_cast<std::uint32_t>(bands_.size()); }
     // Equal bands until balance_bands sets them.
     RowBand band(std::uint32_t index) const { return bands_[index]; }
