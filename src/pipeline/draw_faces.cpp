@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 #include "pipeline/frame_threads.h"
@@ -14,94 +15,67 @@
 
 namespace {
 
-// A face costs its set-up once in every band it reaches, and a span on each of its rows; the
-// set-up weighs about as much as this many spans.
-constexpr std::uint32_t set_up_spans = 4;
-
-// The bands a face reaches, first to last; last < first for a face that writes no row of the
-// view.
-struct FaceBands {
-    std::uint16_t first;
-    std::uint16_t last;
-};
-
-// A face's work in one band, counted in the high half of a band's cell, with one face counted
-// in its low half.
-std::uint64_t face_in_band(std::int32_t rows) {
-    return (std::uint64_t{set_up_spans + static_cast<std::uint32_t>(rows)} << 32) | 1;
-}
-
-// Every mode writes only rows between its corners' highest and lowest row, so a band has
-// nothing to draw of a face whose corners all lie above it or all below it. The chunk's faces
-// are listed under every band they reach, in stored order, and their work in each band is
-// added to band_work, from which the next frame's bands are cut.
+// A face writes only rows from its corners' top row to its bottom row, or to the row above
+// that (bottom_rows_left is then 1), so a band has nothing to draw of a face whose rows all lie
+// above it or all below it. The chunk's faces are listed under every band they reach, in
+// stored order.
 void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, IndexRange faces,
-                      FrameThreads::FaceChunk& chunk, std::uint64_t* band_work) {
+                      std::int32_t bottom_rows_left, FrameThreads::FaceChunk& chunk) {
     const std::uint32_t bands = threads.band_count();
-    std::uint64_t cells[view_height] = {};
-    // Faces that follow each other mostly lie in the same band: their cells are summed here
-    // and added once the band changes, rather than each added to memory the one before wrote.
+    std::uint16_t* const lists = chunk.faces.get();
+    std::uint16_t* ends[view_height];
+    for (std::uint32_t band = 0; band < bands; ++band) {
+        ends[band] = lists + std::size_t{band} * FrameThreads::band_stride;
+    }
+    // Faces that follow each other mostly lie in the same band, whose list end is kept here
+    // rather than in ends, where each face would add to the memory the one before wrote.
     std::uint32_t run_band = 0;
-    std::uint64_t run = 0;
-    FaceBands reached[FrameThreads::faces_per_chunk];
-    FaceBands* next_reached = reached;
+    std::uint16_t* run_end = lists;
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
         const Face face = store.faces[f];
         const std::int32_t a = store.screen_points[face.a].y;
         const std::int32_t b = store.screen_points[face.b].y;
         const std::int32_t c = store.screen_points[face.c].y;
-        const std::int32_t first = std::max(std::min({a, b, c}), 0);
-        const std::int32_t end = std::min(std::max({a, b, c}) + 1, std::int32_t{view_height});
-        FaceBands& face_bands = *next_reached++;
-        if (first >= end) {
-            face_bands = {1, 0};
-            continue;
-        }
-        face_bands = {threads.band_of_row(first), threads.band_of_row(end - 1)};
-        if (face_bands.first == face_bands.last) {
-            if (face_bands.first != run_band) {
-                cells[run_band] += run;
-                run_band = face_bands.first;
-                run = 0;
+        const std::int32_t first_row = std::max(std::min({a, b, c}), 0);
+        const std::int32_t last_row =
+            std::min(std::max({a, b, c}) - bottom_rows_left, std::int32_t{view_height - 1});
+        if (first_row > last_row) continue;
+        const std::uint32_t first = threads.band_of_row(first_row);
+        const std::uint32_t last = threads.band_of_row(last_row);
+        const auto offset = static_cast<std::uint16_t>(f - faces.first);
+        if (first == last) {
+            if (first != run_band) {
+                ends[run_band] = run_end;
+                run_band = first;
+                run_end = ends[first];
             }
-            run += face_in_band(end - first);
+            *run_end++ = offset;
             continue;
         }
-        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band) {
-            const RowBand rows = threads.band(band);
-            cells[band] += face_in_band(std::min(end, rows.end) - std::max(first, rows.first));
-        }
+        ends[run_band] = run_end;
+        for (std::uint32_t band = first; band <= last; ++band) *ends[band]++ = offset;
+        run_end = ends[run_band];
     }
-    cells[run_band] += run;
-    std::uint32_t* const starts = chunk.band_starts.data();
-    std::uint32_t next[view_height];
-    starts[0] = 0;
+    ends[run_band] = run_end;
     for (std::uint32_t band = 0; band < bands; ++band) {
-        next[band] = starts[band];
-        starts[band + 1] = starts[band] + static_cast<std::uint32_t>(cells[band]);
-        band_work[band] += cells[band] >> 32;
-    }
-    if (chunk.faces.size() < starts[bands]) chunk.faces.resize(starts[bands]);
-    std::uint32_t* const listed = chunk.faces.data();
-    for (std::uint32_t f = faces.first; f < faces.end; ++f) {
-        const FaceBands face_bands = reached[f - faces.first];
-        for (std::uint32_t band = face_bands.first; band <= face_bands.last; ++band)
-            listed[next[band]++] = f;
+        chunk.band_counts[band] = static_cast<std::uint16_t>(
+            ends[band] - (lists + std::size_t{band} * FrameThreads::band_stride));
     }
 }
 
-// The part's row tally of the work that its chunks put in each band, spread evenly over the
-// band's rows (in sixteenths of a span, so that a band of few faces on many rows keeps some).
-void tally_band_work(const FrameThreads& threads, const std::uint64_t* band_work,
+// What a band cost is what it took to draw: the faces' rows and set-ups, but also their
+// pixels, their modes' per-face work and the band's share of cache misses, which no count of
+// faces and rows weighs right. The time is spread evenly over the band's rows in the part's
+// row tally, at most a tenth of a second (a thread the system held back that long tells
+// nothing of the band), so that a row's cell cannot wrap.
+void tally_band_time(RowBand rows, std::chrono::steady_clock::duration time,
                      std::uint32_t* row_tally) {
-    std::fill_n(row_tally, view_height + 1, 0u);
-    for (std::uint32_t band = 0; band < threads.band_count(); ++band) {
-        const RowBand rows = threads.band(band);
-        const auto per_row = static_cast<std::uint32_t>(
-            band_work[band] * 16 / static_cast<std::uint32_t>(rows.end - rows.first));
-        row_tally[rows.first] += per_row;
-        row_tally[rows.end] -= per_row;
-    }
+    constexpr std::int64_t longest = 100'000'000;
+    const std::int64_t nanoseconds =
+        std::min(std::chrono::duration_cast<std::chrono::nanoseconds>(time).count(), longest);
+    const auto per_row = static_cast<std::uint32_t>(nanoseconds / (rows.end - rows.first));
+    row_tally[rows.first] += per_row;
+    row_tally[rows.end] -= per_row;
 }
 
 // The chunks in order, each chunk's faces in stored order: the faces of the band in stored
@@ -113,10 +87,11 @@ void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chu
     for (std::uint32_t c = 0; c < chunks; ++c) {
         const FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
         while (chunk.listing.load(std::memory_order_acquire) != listing) pause_while_polling();
-        const std::uint32_t* const listed = chunk.faces.data();
-        for (std::uint32_t i = chunk.band_starts[band]; i < chunk.band_starts[band + 1]; ++i) {
-            draw_face(store, listed[i], rows);
-        }
+        const std::uint32_t first_face = c * FrameThreads::faces_per_chunk;
+        const std::uint16_t* const listed =
+            chunk.faces.get() + std::size_t{band} * FrameThreads::band_stride;
+        const std::uint32_t count = chunk.band_counts[band];
+        for (std::uint32_t i = 0; i < count; ++i) draw_face(store, first_face + listed[i], rows);
     }
 }
 
@@ -139,11 +114,12 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
         for (std::uint32_t f = 0; f < store.face_count; ++f) draw_face(store, f, whole_view);
         return;
     }
-    // The bands were cut by the work of the frame before, which one frame's turn hardly moves;
-    // how they are cut changes no pixel, only how evenly the work is shared. Every part first
-    // takes chunks of faces to list until none is left, then bands to draw. A part's own
-    // chunks hold faces whose corners it mostly projected itself, and its own bands the rows
-    // it cleared.
+    // The bands were cut by the time they took in the frame before, which one frame's turn
+    // hardly moves; how they are cut changes no pixel, only how evenly the work is shared.
+    // Every part first takes chunks of faces to list until none is left, then bands to draw.
+    // A part's own chunks hold faces whose corners it mostly projected itself, and its own
+    // bands the rows it cleared.
+    const std::int32_t bottom_rows_left = mode.face_rows == FaceRows::above_bottom_row ? 1 : 0;
     constexpr std::uint32_t chunk_faces = FrameThreads::faces_per_chunk;
     const std::uint32_t chunks = (store.face_count + chunk_faces - 1) / chunk_faces;
     const std::uint32_t listing = threads.start_face_listing(chunks);
@@ -152,19 +128,22 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
     chunk_shares.reset(chunks);
     band_shares.reset(threads.band_count());
     threads.run([&](std::uint32_t part) {
-        std::uint64_t band_work[view_height] = {};
         for (std::uint32_t c = chunk_shares.take(part); c < chunks; c = chunk_shares.take(part)) {
             const IndexRange faces = {
                 c * chunk_faces, std::min<std::uint32_t>(store.face_count, (c + 1) * chunk_faces)};
             FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
             if (face_colours) colour_faces(store, faces);
-            list_chunk_faces(store, threads, faces, chunk, band_work);
+            list_chunk_faces(store, threads, faces, bottom_rows_left, chunk);
             chunk.listing.store(listing, std::memory_order_release);
         }
-        tally_band_work(threads, band_work, threads.row_tally(part));
+        std::uint32_t* const row_tally = threads.row_tally(part);
+        std::fill_n(row_tally, view_height + 1, 0u);
         for (std::uint32_t band = band_shares.take(part); band < threads.band_count();
              band = band_shares.take(part)) {
+            const auto began = std::chrono::steady_clock::now();
             draw_band(store, threads, chunks, listing, draw_face, band);
+            tally_band_time(threads.band(band), std::chrono::steady_clock::now() - began,
+                            row_tally);
         }
     });
     threads.balance_bands();

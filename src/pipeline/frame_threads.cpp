@@ -1,6 +1,7 @@
 #include "pipeline/frame_threads.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include "scene/processor_calls.h"
@@ -9,19 +10,26 @@
 
 namespace {
 
-// The stages of a frame follow each other within microseconds, so a waiting thread polls for
-// a while before it sleeps (a sleeping thread takes tens of microseconds to wake); it does not
-// poll longer, so that a busy machine gets the core back soon.
-constexpr int polls_before_sleeping = 2'000;
+// The stages of a frame follow each other within microseconds, and a thread that finished its
+// share early may wait for the slowest part for a good share of a stage, so a waiting thread
+// polls for about a stage of a big frame before it sleeps: a sleeping thread takes 10 to 100
+// microseconds to wake (the longer under a hypervisor), which the frame would wait for. It
+// does not poll longer, so that an idle program soon gives the cores back. The clock is read
+// between runs of polls, each run a microsecond or two.
+constexpr auto polling_time = std::chrono::milliseconds(1);
+constexpr int polls_between_clock_reads = 64;
 
-// Bands per part when there are several: enough that the band a held-back part is drawing is a
-// small share of the frame, few enough that faces drawn in two bands (each band sets a face up
-// again) stay rare.
+// Bands when there are several parts: two per part, so that the second band of a part the
+// system holds back goes to another, but no more than eight in all unless there are more parts
+// (then one each). A face drawn in two bands is set up in each, and on a dense mesh the narrow
+// bands in the middle of the view hold mostly such faces: at eight parts, sixteen bands cost
+// more than the sharing of the second bands gains.
 constexpr std::uint32_t bands_per_part = 2;
+constexpr std::uint32_t most_shared_bands = 8;
 
 std::uint32_t band_count_of(std::uint32_t parts) {
     if (parts == 1) return 1;
-    return parts * std::clamp<std::uint32_t>(view_height / parts, 1, bands_per_part);
+    return std::max(parts, std::min(parts * bands_per_part, most_shared_bands));
 }
 
 std::uint32_t parts_of(std::uint32_t thread_count) {
@@ -33,11 +41,14 @@ std::uint32_t parts_of(std::uint32_t thread_count) {
 
 std::uint32_t FrameThreads::wait_for_change(const std::atomic<std::uint32_t>& value,
                                             std::uint32_t seen) {
-    for (int polls = 0; polls < polls_before_sleeping; ++polls) {
-        const std::uint32_t now = value.load(std::memory_order_acquire);
-        if (now != seen) return now;
-        pause_while_polling();
-    }
+    const auto sleep_at = std::chrono::steady_clock::now() + polling_time;
+    do {
+        for (int polls = 0; polls < polls_between_clock_reads; ++polls) {
+            const std::uint32_t now = value.load(std::memory_order_acquire);
+            if (now != seen) return now;
+            pause_while_polling();
+        }
+    } while (std::chrono::steady_clock::now() < sleep_at);
     // The count goes up before the value is read again and the change is made before the
     // count is read, both in the one order of sequentially consistent operations: either the
     // waker sees a sleeper or the sleeper sees the change.
@@ -120,8 +131,9 @@ RowBand FrameThreads::part_rows(std::uint32_t part) const {
 
 std::uint32_t FrameThreads::start_face_listing(std::uint32_t count) {
     while (face_chunks_.size() < count) {
-        face_chunks_.push_back(std::make_unique<FaceChunk>());
-        face_chunks_.back()->band_starts.resize(band_count() + 1);
+        FaceChunk& chunk = *face_chunks_.emplace_back(std::make_unique<FaceChunk>());
+        chunk.faces = std::make_unique_for_overwrite<std::uint16_t[]>(band_count() * band_stride);
+        chunk.band_counts.resize(band_count());
     }
     return ++listings_;
 }

@@ -1,11 +1,11 @@
 // The band threads of a frame: a fixed pool, started once, that runs one job in every part at
 // the same time. A frame's stages split their work by parts: the vertices into one equal share
-// per part; the faces into chunks and the view's rows into bands, two owned by each part, which
-// clears their rows and draws them unless it falls behind: a part that runs out of its own
-// takes those no one has begun (OwnedShares), so that a part the system holds back delays the
-// frame by the band it is on at most. Which rows a band holds never changes a pixel, so the
-// bands can follow the work: a stage tallies the work of each row and the bands are cut where
-// each gets about the same share.
+// per part; the faces into chunks and the view's rows into bands, one or two owned by each
+// part, which clears their rows and draws them unless it falls behind: a part that runs out of
+// its own takes those no one has begun (OwnedShares), so that a part the system holds back
+// delays the frame by the band it is on at most. Which rows a band holds never changes a pixel,
+// so the bands can follow the work: a stage tallies the work of each row and the bands are cut
+// where each gets about the same share.
 #pragma once
 
 #include <atomic>
@@ -45,8 +45,8 @@ public:
     std::uint32_t count() const { return count_; }
     // The count asked for, which count() falls short of only when threads could not be started.
     std::uint32_t wanted() const { return wanted_; }
-    // One band on one thread, else the same number for every part, two where the view has
-    // the rows for them.
+    // One band on one thread, else two per part up to eight bands in all, and one per part
+    // from eight parts on.
     std::uint32_t band_count() const { return static_cast<std::uint32_t>(bands_.size()); }
     // Equal bands until balance_bands sets them.
     RowBand band(std::uint32_t index) const { return bands_[index]; }
@@ -68,18 +68,22 @@ public:
     // of the whole; every band keeps at least one row.
     void balance_bands();
 
-    // The faces of one chunk of the stored order that reach each band, in stored order:
-    // band b's are faces[band_starts[b]] to faces[band_starts[b + 1] - 1]. The lists of a
-    // chunk are written by one part, which then stores the listing's number; they are kept
+    // The faces of one chunk of the stored order that reach each band, in stored order, as
+    // offsets from the chunk's first face: band b's band_counts[b] faces start at
+    // faces[b * band_stride]. Each band has room for every face of the chunk, so that a face
+    // is written straight to its bands' lists as it is met; the room is only address space
+    // until a list reaches it. The bands' lists start a cache line apart from a multiple of
+    // 4 KB, so that the lists a part writes at the same time do not share cache sets. The lists
+    // of a chunk are written by one part, which then stores the listing's number; they are kept
     // from frame to frame, so that their storage is allocated once.
     static constexpr std::uint32_t faces_per_chunk = 2'048;
+    static constexpr std::uint32_t band_stride = faces_per_chunk + 32;
     struct FaceChunk {
-        std::vector<std::uint32_t> band_starts;
-        std::vector<std::uint32_t> faces;
+        std::unique_ptr<std::uint16_t[]> faces;
+        std::vector<std::uint16_t> band_counts;
         std::atomic<std::uint32_t> listing{0};
     };
-    // Makes at least count chunks, each with a start for every band and one past the last,
-    // and returns a listing number that none of them holds yet. Not while a job runs.
+    // Makes at least count chunks, each with room and a count for every band, and returns a listing number that none of them holds yet. Not while a job runs.
     std::uint32_t start_face_listing(std::uint32_t count);
     FaceChunk& face_chunk(std::uint32_t index) { return *face_chunks_[index]; }
     const FaceChunk& face_chunk(std::uint32_t index) const { return *face_chunks_[index]; }

@@ -169,6 +169,7 @@ void draw_plain_edge(SceneStore& store, std::uint32_t f, RowBand band) {
 
 using enum RenderMode;
 using enum DepthClear;
+using enum FaceRows;
 
 // The names are the program's own texts, odd spellings included ("Maping", "Pararell"): they
 // are shown as they stand.
@@ -179,30 +180,33 @@ constexpr std::uint8_t flat = vertex_depth | face_light;
 constexpr std::uint8_t flat_float_depth = vertex_float_depth | face_light;
 
 constexpr RenderModeEntry render_modes[render_mode_count] = {
-    {nodes, "Nodes of object                     ", fixed_point, 0, plot_nodes},
-    {flat_shading, "Flat Shading                        ", fixed_point, flat, draw_flat_face},
-    {gouraud_shading, "Gouraud Shading                     ", fixed_point, lit,
+    {nodes, "Nodes of object                     ", fixed_point, 0, to_bottom_row, plot_nodes},
+    {flat_shading, "Flat Shading                        ", fixed_point, flat, above_bottom_row,
+     draw_flat_face},
+    {gouraud_shading, "Gouraud Shading                     ", fixed_point, lit, above_bottom_row,
      draw_gouraud_face},
     {environment_mapping, "Spherical Environment Mapping       ", fixed_point, reflecting,
-     draw_reflecting_face},
+     above_bottom_row, draw_reflecting_face},
     {bump_mapping, "Bump Mapping                        ", fixed_point, reflecting,
-     draw_bump_face},
-    {texture_mapping, "Texture Maping                      ", fixed_point, depth,
+     above_bottom_row, draw_bump_face},
+    {texture_mapping, "Texture Maping                      ", fixed_point, depth, above_bottom_row,
      draw_textured_face},
     {gouraud_texture_mapping, "Gouraud Shading and Texture Mapping ", fixed_point, lit,
-     draw_lit_textured_face},
+     above_bottom_row, draw_lit_textured_face},
     {double_texture_mapping, "Double Texture Mapping              ", fixed_point, reflecting,
-     draw_double_textured_face},
+     above_bottom_row, draw_double_textured_face},
     {bump_texture_mapping, "Bump and Texture Mapping Pararell   ", fixed_point, reflecting,
-     draw_bump_textured_face},
-    {gouraud_line, "Gouraud Shaded Line                 ", fixed_point, lit, draw_gouraud_edge},
+     above_bottom_row, draw_bump_textured_face},
+    {gouraud_line, "Gouraud Shaded Line                 ", fixed_point, lit, to_bottom_row,
+     draw_gouraud_edge},
     {flat_shading_float_depth, "Flat Shading with Float zBuffer     ", single_float,
-     flat_float_depth, draw_float_depth_face},
+     flat_float_depth, above_bottom_row, draw_float_depth_face},
     {environment_mapped_line, "Textured Line - Env. Mapping        ", fixed_point, reflecting,
-     draw_reflecting_edge},
-    {textured_line, "Textured Line                       ", fixed_point, depth,
+     to_bottom_row, draw_reflecting_edge},
+    {textured_line, "Textured Line                       ", fixed_point, depth, to_bottom_row,
      draw_textured_edge},
-    {simple_line, "Simple line without z coord. interp.", fixed_point, 0, draw_plain_edge},
+    {simple_line, "Simple line without z coord. interp.", fixed_point, 0, to_bottom_row,
+     draw_plain_edge},
 };
 
 constexpr bool table_follows_the_mode_values() {

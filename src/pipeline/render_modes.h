@@ -1,6 +1,6 @@
 // The render modes, render_mode_count of them: each one's name, the value its depth buffer is
-// cleared to, the per-vertex values its corners read and the routine that hands one face to its
-// rasterizer. The table holds one entry per mode value in order, checked as it compiles, so
+// cleared to, the per-vertex values its corners read, the rows a face can write and the routine
+// that hands one face to its rasterizer. The table holds one entry per mode value in order, checked as it compiles, so
 // render_mode_count is its length wherever a text names the number of modes.
 #pragma once
 
@@ -30,6 +30,11 @@ enum VertexValue : std::uint8_t {
 // Integer 24.8 depth in every mode but one, which keeps single-precision floats in the cells.
 enum class DepthClear { fixed_point, single_float };
 
+// The rows a face can write, from its corners' top row down: to the bottom corner's row for
+// the nodes and the lines, to the row above it for the triangles, whose walk leaves the
+// bottom row out (a triangle on one row writes nothing).
+enum class FaceRows { to_bottom_row, above_bottom_row };
+
 inline constexpr int render_mode_name_length = 36;
 
 struct RenderModeEntry {
@@ -37,6 +42,7 @@ struct RenderModeEntry {
     std::string_view name;  // exactly 36 characters, padded with spaces
     DepthClear depth_clear;
     std::uint8_t vertex_values;
+    FaceRows face_rows;
     FaceRoutine draw_face;
 };
 

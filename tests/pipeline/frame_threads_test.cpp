@@ -69,18 +69,22 @@ TEST(FrameThreads, BandsStartEqualAndCoverTheView) {
     EXPECT_EQ(threads.part_rows(1).end, 400);
 }
 
-TEST(FrameThreads, OneThreadHasOneBandAndSeveralTwoBandsEachAtMostOneARow) {
+TEST(FrameThreads, OneThreadHasOneBandAndSeveralTwoBandsEachUpToEightInAllAtMostOneARow) {
     EXPECT_EQ(FrameThreads(1).band_count(), 1u);
     EXPECT_EQ(FrameThreads(1).band(0).end, view_height);
-    EXPECT_EQ(FrameThreads(7).band_count(), 14u);
+    EXPECT_EQ(FrameThreads(2).band_count(), 4u);
+    EXPECT_EQ(FrameThreads(4).band_count(), 8u);
+    EXPECT_EQ(FrameThreads(7).band_count(), 8u);
+    EXPECT_EQ(FrameThreads(8).band_count(), 8u);
+    EXPECT_EQ(FrameThreads(16).band_count(), 16u);
     FrameThreads one_row_bands(view_height / 2 + 1);
     ASSERT_EQ(one_row_bands.count(), static_cast<std::uint32_t>(view_height / 2 + 1));
     EXPECT_EQ(one_row_bands.band_count(), one_row_bands.count());
     expect_bands_cover_the_view(one_row_bands);
 }
 
-// Work tallied on the rows first to end - 1, and where the bands (two for each part) must then
-// end.
+// Work tallied on the rows first to end - 1, and where the bands (two for each part up to
+// eight, one each from eight parts) must then end.
 struct BalanceCase {
     const char* name;
     std::uint32_t parts;
@@ -117,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tallies, BandBalance,
     testing::Values(BalanceCase{"WorkOnAHundredRows", 2, 100, 200, {125, 150, 175, 600}},
                     // One costly row each on the view's last rows; the first band takes the rest.
-                    BalanceCase{"WorkOnTheLastRows", 8, 584, 600, one_row_bands_after(585, 16)},
+                    BalanceCase{"WorkOnTheLastRows", 8, 592, 600, one_row_bands_after(593, 8)},
                     // Every band keeps a row even where all the work lies in one.
-                    BalanceCase{"WorkOnTheFirstRowOnly", 8, 0, 1, one_row_bands_after(1, 16)},
+                    BalanceCase{"WorkOnTheFirstRowOnly", 8, 0, 1, one_row_bands_after(1, 8)},
                     BalanceCase{
                         "NoWorkKeepsTheEqualBands", 3, 300, 300, {100, 200, 300, 400, 500, 600}}),
     [](const testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });

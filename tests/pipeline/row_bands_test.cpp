@@ -134,6 +134,28 @@ TEST_P(RowBands, ABandWritesNoRowOutsideIt) {
     }
 }
 
+// Faces are listed under the bands their rows reach as the mode table gives them, so no band
+// above a face's top row or below the last row the table lets it write may get a pixel of it:
+// the band that starts at a triangle's bottom row gets nothing (a flat bottom edge on row 299).
+TEST_P(RowBands, NoBandBeyondTheRowsTheModeTableGivesAFaceGetsAPixelOfIt) {
+    const RenderModeEntry& mode = render_mode_entry(GetParam());
+    const int rows_left = mode.face_rows == FaceRows::above_bottom_row ? 1 : 0;
+    auto store = banded_scene(GetParam());
+    const std::vector<std::uint32_t> before_colours = colours(*store);
+    const std::vector<std::int32_t> before_depths = depths(*store);
+    for (std::uint32_t f = 0; f < store->face_count; ++f) {
+        const Face face = store->faces[f];
+        const auto row = [&](std::uint16_t vertex) { return int{store->screen_points[vertex].y}; };
+        const int top = std::min({row(face.a), row(face.b), row(face.c)});
+        const int bottom = std::max({row(face.a), row(face.b), row(face.c)});
+        mode.draw_face(*store, f, {0, std::clamp(top, 0, view_height)});
+        mode.draw_face(*store, f,
+                       {std::clamp(bottom - rows_left + 1, 0, view_height), view_height});
+    }
+    EXPECT_EQ(colours(*store), before_colours);
+    EXPECT_EQ(depths(*store), before_depths);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, RowBands, testing::ValuesIn(every_mode()),
                          RenderModeCaseName());
 
