@@ -132,7 +132,9 @@ RowBand FrameThreads::part_rows(std::uint32_t part) const {
 std::uint32_t FrameThreads::start_face_listing(std::uint32_t count) {
     while (face_chunks_.size() < count) {
         FaceChunk& chunk = *face_chunks_.emplace_back(std::make_unique<FaceChunk>());
-        chunk.faces = std::make_unique_for_overwrite<std::uint16_t[]>(band_count() * band_stride);
+        // Left unset (as make_unique_for_overwrite would, which the web build's library lacks):
+        // the listing writes every entry before a band reads it.
+        chunk.faces.reset(new std::uint16_t[std::size_t{band_count()} * band_stride]);
         chunk.band_counts.resize(band_count());
     }
     return ++listings_;
