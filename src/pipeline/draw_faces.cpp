@@ -22,15 +22,12 @@ namespace {
 void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, IndexRange faces,
                       std::int32_t bottom_rows_left, FrameThreads::FaceChunk& chunk) {
     const std::uint32_t bands = threads.band_count();
-    std::uint16_t* const lists = chunk.faces.get();
     std::uint16_t* ends[view_height];
-    for (std::uint32_t band = 0; band < bands; ++band) {
-        ends[band] = lists + std::size_t{band} * FrameThreads::band_stride;
-    }
+    for (std::uint32_t band = 0; band < bands; ++band) ends[band] = chunk.band_list(band);
     // Faces that follow each other mostly lie in the same band, whose list end is kept here
     // rather than in ends, where each face would add to the memory the one before wrote.
     std::uint32_t run_band = 0;
-    std::uint16_t* run_end = lists;
+    std::uint16_t* run_end = chunk.band_list(0);
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
         const Face face = store.faces[f];
         const std::int32_t a = store.screen_points[face.a].y;
@@ -58,8 +55,7 @@ void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, Inde
     }
     ends[run_band] = run_end;
     for (std::uint32_t band = 0; band < bands; ++band) {
-        chunk.band_counts[band] = static_cast<std::uint16_t>(
-            ends[band] - (lists + std::size_t{band} * FrameThreads::band_stride));
+        chunk.band_counts[band] = static_cast<std::uint16_t>(ends[band] - chunk.band_list(band));
     }
 }
 
@@ -88,8 +84,7 @@ void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chu
         const FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
         while (chunk.listing.load(std::memory_order_acquire) != listing) pause_while_polling();
         const std::uint32_t first_face = c * FrameThreads::faces_per_chunk;
-        const std::uint16_t* const listed =
-            chunk.faces.get() + std::size_t{band} * FrameThreads::band_stride;
+        const std::uint16_t* const listed = chunk.band_list(band);
         const std::uint32_t count = chunk.band_counts[band];
         for (std::uint32_t i = 0; i < count; ++i) draw_face(store, first_face + listed[i], rows);
     }

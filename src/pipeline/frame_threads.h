@@ -82,8 +82,13 @@ public:
         std::unique_ptr<std::uint16_t[]> faces;
         std::vector<std::uint16_t> band_counts;
         std::atomic<std::uint32_t> listing{0};
+        // The start of band's list.
+        std::uint16_t* band_list(std::uint32_t band) const {
+            return faces.get() + std::size_t{band} * band_stride;
+        }
     };
-    // Makes at least count chunks, each with room and a count for every band, and returns a listing number that none of them holds yet. Not while a job runs.
+    // Makes at least count chunks, each with room and a count for every band, and returns a
+    // listing number that none of them holds yet. Not while a job runs.
     std::uint32_t start_face_listing(std::uint32_t count);
     FaceChunk& face_chunk(std::uint32_t index) { return *face_chunks_[index]; }
     const FaceChunk& face_chunk(std::uint32_t index) const { return *face_chunks_[index]; }

@@ -1,7 +1,8 @@
 // The render modes, render_mode_count of them: each one's name, the value its depth buffer is
 // cleared to, the per-vertex values its corners read, the rows a face can write and the routine
-// that hands one face to its rasterizer. The table holds one entry per mode value in order, checked as it compiles, so
-// render_mode_count is its length wherever a text names the number of modes.
+// that hands one face to its rasterizer. The table holds one entry per mode value in order,
+// checked as it compiles, so render_mode_count is its length wherever a text names the number
+// of modes.
 #pragma once
 
 #include <cstdint>
