@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <tuple>
 
 #include "raster/modes/bump_triangle.h"
@@ -33,9 +32,9 @@ struct BumpTextureMaps {
 
     std::uint32_t pixel_at(std::int32_t hu, std::int32_t hv, std::int32_t nu, std::int32_t nv,
                            std::int32_t tu, std::int32_t tv) const {
-        const std::optional<std::uint32_t> light =
-            bumped_light(height_slopes, light_map, hu, hv, nu, nv);
-        return light ? multiply_pixel_bytes(*light, texture[texel_index(tu, tv)]) : 0;
+        // A light of 0 gives 0 whatever the texel.
+        return multiply_pixel_bytes(bumped_light_or_black(height_slopes, light_map, hu, hv, nu, nv),
+                                    texture[texel_index(tu, tv)]);
     }
     // A lane off the light map has the light 0, and 0 times any texel byte is 0.
     [[gnu::always_inline]] __m128i pixels_at(__m128i hu, __m128i hv, __m128i nu, __m128i nv,

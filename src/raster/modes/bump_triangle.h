@@ -58,6 +58,26 @@ inline std::optional<std::uint32_t> bumped_light(const std::uint32_t* height_slo
     return light_map[row * map_size + column];
 }
 
+// bumped_light without a branch, for the spans' one-pixel rule: 0 where the moved position
+// leaves the light map, which then reads light cell 0 in its place, as the lanes do. Near the
+// rim of the spot's disc whether a pixel lies on the map changes from pixel to pixel, and a
+// branch on it would be mispredicted there.
+inline std::uint32_t bumped_light_or_black(const std::uint32_t* height_slopes,
+                                           const std::uint32_t* light_map, std::int32_t tu,
+                                           std::int32_t tv, std::int32_t nu, std::int32_t nv) {
+    const std::uint32_t cell =
+        static_cast<std::uint32_t>(wrap_add(wrap_mul(fixed_floor(tv), map_size), fixed_floor(tu))) &
+        map_index_mask;
+    const std::uint32_t slopes = height_slopes[cell];
+    // Below 2^24 + 256 either way, so a negative sum has its top bits set as unsigned.
+    const auto column =
+        static_cast<std::uint32_t>(unsigned_integer_part(nv) + slope_across(slopes));
+    const auto row = static_cast<std::uint32_t>(unsigned_integer_part(nu) + slope_down(slopes));
+    const std::uint32_t inside =
+        0u - static_cast<std::uint32_t>(((column | row) & ~std::uint32_t{map_size - 1}) == 0);
+    return light_map[(row * map_size + column) & inside] & inside;
+}
+
 // The cells (floor(tv) x 512 + floor(tu)) AND 262,143 of four lanes, the 32-bit wrap-around sum
 // wrapped into the map, formed in lanes and kept one by one for the reads at them.
 struct LaneCells {
@@ -108,13 +128,14 @@ struct BumpMapping {
     using X = Fixed;
     using Attributes = TwoMapAttributes;
     using SpanLoop = FourPixelGroups;
+    static constexpr bool tail_in_lanes = true;
 
     const std::uint32_t* height_slopes;
     const std::uint32_t* light_map;
 
     std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, tu, tv, nu, nv] = v;
-        return bumped_light(height_slopes, light_map, tu, tv, nu, nv).value_or(0);
+        return bumped_light_or_black(height_slopes, light_map, tu, tv, nu, nv);
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;

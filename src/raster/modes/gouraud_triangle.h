@@ -23,6 +23,7 @@ struct GouraudShading {
     using X = Fixed;
     using Attributes = AttributeSet<Fixed, GouraudChannel, GouraudChannel, GouraudChannel>;
     using SpanLoop = FourPixelGroups;
+    static constexpr bool tail_in_lanes = true;
 
     static std::uint32_t channel_byte(std::int32_t channel) {
         return static_cast<std::uint32_t>(std::clamp(fixed_floor(channel), 0, 255));

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "raster/scan/fixed_point.h"
 #include "scene/reciprocal_estimate.h"
@@ -73,6 +74,43 @@ inline __m128i depth_cells(__m128i depth) { return depth; }
 inline __m128i depth_cells(__m128 depth) { return _mm_castps_si128(depth); }
 
 inline bool any_lane(__m128i mask) { return _mm_movemask_epi8(mask) != 0; }
+
+// The same test of 24.8 depths against stored cells already in lanes.
+inline __m128i nearer_lanes(__m128i candidate, __m128i stored) {
+    return _mm_cmpgt_epi32(stored, candidate);
+}
+
+// All ones in lanes 0 to n - 1, zero in the others.
+inline __m128i first_lanes(std::int32_t n) {
+    return _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
+}
+
+// The n (1 to 3) 32-bit cells at cells in lanes 0 to n - 1, the other lanes 0; no other byte is
+// read, so the cells may end an allocation.
+inline __m128i load_cells(const void* cells, std::int32_t n) {
+    const auto cell = [&](int k) {
+        std::int32_t value;
+        std::memcpy(&value, static_cast<const std::int32_t*>(cells) + k, sizeof value);
+        return _mm_cvtsi32_si128(value);
+    };
+    if (n == 1) return cell(0);
+    const __m128i pair = _mm_loadl_epi64(static_cast<const __m128i*>(cells));
+    return n == 2 ? pair : _mm_unpacklo_epi64(pair, cell(2));
+}
+
+// Lanes 0 to n - 1 (n 1 to 3) of values into the n cells at cells, and no other byte.
+inline void store_cells(void* cells, __m128i values, std::int32_t n) {
+    const auto store_cell = [&](int k, __m128i lanes) {
+        const std::int32_t value = _mm_cvtsi128_si32(lanes);
+        std::memcpy(static_cast<std::int32_t*>(cells) + k, &value, sizeof value);
+    };
+    if (n == 1) {
+        store_cell(0, values);
+        return;
+    }
+    _mm_storel_epi64(static_cast<__m128i*>(cells), values);
+    if (n == 3) store_cell(2, _mm_srli_si128(values, 8));
+}
 
 // Every byte from values where the mask byte is all ones, else from kept.
 inline __m128i blend_bytes(__m128i mask, __m128i values, __m128i kept) {

@@ -66,6 +66,29 @@ template <PixelRule Mode, class Values>
     if (n > 2) draw_candidate(mode, colors + 2, depths + 2, value(2));
 }
 
+// The n (1 to 3) candidates from the first one as one group whose lanes n to 3 are off, lane k
+// the values of candidate k: only their n cells are read and written, so nothing past the
+// span's end (the next row, perhaps another band's) is touched, not even with its own value.
+template <GroupPixelRule Mode>
+[[gnu::always_inline]] inline void draw_part_group(const Mode& mode, std::uint32_t* colors,
+                                                   std::int32_t* depths, std::int32_t n,
+                                                   const typename Mode::Attributes::Lanes& lanes) {
+    const __m128i stored = load_cells(depths, n);
+    const __m128i pass = _mm_and_si128(nearer_lanes(std::get<0>(lanes), stored), first_lanes(n));
+    if (!any_lane(pass)) return;
+    store_cells(colors, blend_bytes(pass, mode.pixels(lanes), load_cells(colors, n)), n);
+    store_cells(depths, blend_bytes(pass, depth_cells(std::get<0>(lanes)), stored), n);
+}
+
+// The modes that draw the 0 to 3 candidates after a span's last group as one part group, not
+// one at a time: where that costs fewer instructions (Gouraud shading, 3 to 5 % fewer a frame
+// on the 1k and 10k tori; bump mapping, under 1 %). Flat shading's single pixels are cheaper
+// than the part group's set-up (it would cost 5 to 6 % more), and the modes that read two or
+// three maps a pixel gain nothing or lose up to 1 % with it. Lane k after the last group is
+// what tail(lanes, steps, k) gives pixel k, lane 0 plus k steps, in every rule of those modes.
+template <class Mode>
+concept TailInLanes = Mode::tail_in_lanes;
+
 // Whether every candidate of a span fails its depth test, from the depth of the first one and
 // its step (Depth, the rule of the span's depth) as the loops step it: groups of four through
 // Scan, then the 0 to 3 left over from the lanes after the last group. It stops at the first
@@ -125,11 +148,11 @@ struct OnePixelAtATime {
 };
 
 // count / 4 groups of four adjacent candidates from the first one, then the count % 4 left
-// over one at a time at the right end. A group whose four depth tests all fail stores
-// nothing; otherwise colours and depths go through the lane mask, so failing lanes keep their
-// cells. After a failing group the run of failing groups that follows is passed with the
-// depth lanes alone (Scan, see depth_scan.h), and the other values move on over the whole run
-// at once.
+// over at the right end, one at a time or as one part group (TailInLanes). A group whose four
+// depth tests all fail stores nothing; otherwise colours and depths go through the lane mask,
+// so failing lanes keep their cells. After a failing group the run of failing groups that
+// follows is passed with the depth lanes alone (Scan, see depth_scan.h), and the other values
+// move on over the whole run at once.
 template <class Scan>
 struct FourPixelGroupsScanning : SpansHiddenByScan<Scan> {
     template <GroupPixelRule Mode>
@@ -181,9 +204,13 @@ struct FourPixelGroupsScanning : SpansHiddenByScan<Scan> {
             i += 4;
         }
         for (; i + 4 <= count; i += 4) draw_group(i, nearer_lanes(std::get<0>(lanes), depths + i));
-        draw_under_four_candidates(mode, colors + i, depths + i, count - i, [&](std::int32_t k) __attribute__((always_inline)) {
-            return Attributes::tail(lanes, steps, k);
-        });
+        if constexpr (TailInLanes<Mode>) {
+            if (i < count) draw_part_group(mode, colors + i, depths + i, count - i, lanes);
+        } else {
+            draw_under_four_candidates(mode, colors + i, depths + i, count - i, [&](std::int32_t k) __attribute__((always_inline)) {
+                return Attributes::tail(lanes, steps, k);
+            });
+        }
     }
 };
 

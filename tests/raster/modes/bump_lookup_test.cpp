@@ -90,16 +90,23 @@ TEST_P(BumpLookup, ReadsTheMovedTransposedCellOrNothing) {
     const LookupCase& c = GetParam();
     const auto heights = height_map_with(c.heights);
     static const std::vector<std::uint32_t> light_map = position_map();
-    EXPECT_EQ(bumped_light(height_slopes_of(heights).data(), light_map.data(), coordinate(c.at.tu),
-                           coordinate(c.at.tv), coordinate(c.at.nu), coordinate(c.at.nv)),
-              c.light);
+    const std::vector<std::uint32_t> slopes = height_slopes_of(heights);
+    const std::int32_t tu = coordinate(c.at.tu);
+    const std::int32_t tv = coordinate(c.at.tv);
+    const std::int32_t nu = coordinate(c.at.nu);
+    const std::int32_t nv = coordinate(c.at.nv);
+    EXPECT_EQ(bumped_light(slopes.data(), light_map.data(), tu, tv, nu, nv), c.light);
+    // The branch-free form of the spans: black where there is nothing.
+    EXPECT_EQ(bumped_light_or_black(slopes.data(), light_map.data(), tu, tv, nu, nv),
+              c.light.value_or(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixels, BumpLookup, testing::ValuesIn(lookup_cases), CaseNameFromWhat{});
 
 TEST(BumpLookupOfLanes, AgreesWithThePixelLookupAtTheEdgesOfTheMapAndOfSixteenBits) {
     // Integer parts of nu and nv at the light map's edges, where 16 bits saturate and beyond,
-    // each moved by slopes of -255 to 255; every lane as the one-pixel lookup has it.
+    // each moved by slopes of -255 to 255; every lane as the one-pixel lookup has it, and so
+    // the branch-free one-pixel form.
     const std::int32_t parts[] = {0,     1,     255,   256,   510,   511,   512,
                                   766,   767,   768,   32511, 32512, 32767, 32768,
                                   33022, 33023, 65535, 65536, 16777215};
@@ -134,10 +141,13 @@ TEST(BumpLookupOfLanes, AgreesWithThePixelLookupAtTheEdgesOfTheMapAndOfSixteenBi
                                                       lanes_of(&Coordinates::nv));
         for (int k = 0; k < 4; ++k) {
             const Coordinates& c = at[first + static_cast<std::size_t>(k)];
-            ASSERT_EQ(static_cast<std::uint32_t>(lane(lights, k)),
-                      bumped_light(words.data(), light_map.data(), c.tu, c.tv, c.nu, c.nv)
-                          .value_or(0))
+            const std::uint32_t light =
+                bumped_light(words.data(), light_map.data(), c.tu, c.tv, c.nu, c.nv).value_or(0);
+            ASSERT_EQ(static_cast<std::uint32_t>(lane(lights, k)), light)
                 << "pixel " << first + static_cast<std::size_t>(k);
+            ASSERT_EQ(bumped_light_or_black(words.data(), light_map.data(), c.tu, c.tv, c.nu, c.nv),
+                      light)
+                << "pixel " << first + static_cast<std::size_t>(k) << ", one-pixel form";
         }
     }
 }

@@ -1,7 +1,8 @@
-// The four-pixel loops of bump mapping and of bump and texture mapping against their one-pixel
-// twins, bit for bit on random spans: a height map of random bytes moves the light-map
-// position by up to 255 either way, so lanes of one group land on and off the light map, and
-// coordinates over the whole unsigned 16-bit range wrap every flat index.
+// The four-pixel loops of bump mapping and of bump and texture mapping (both forms) against
+// their one-pixel twins, bit for bit on random spans and on spans that end the buffers: a
+// height map of random bytes moves the light-map position by up to 255 either way, so lanes of
+// one group land on and off the light map, and coordinates over the whole unsigned 16-bit
+// range wrap every flat index.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,6 +39,10 @@ template <>
 BumpTextureMapping bump_mode<BumpTextureMapping>() {
     return {random_slopes.data(), light_map.data(), texture.data()};
 }
+template <>
+SharedCoordinateBumpTextureMapping bump_mode<SharedCoordinateBumpTextureMapping>() {
+    return {random_slopes.data(), light_map.data(), texture.data()};
+}
 
 // A span end: a random depth, then every coordinate from 0 to the given whole value in 24.8.
 template <class Mode>
@@ -72,6 +77,19 @@ void expect_bump_twins_agree(unsigned seed, std::int32_t top) {
         },
         [](std::mt19937& r) { return random_depth(r, std::int32_t{}); }, draw(FourPixelGroups{}),
         draw(OnePixelAtATime{}));
+    const auto draw_into_buffers = [&](auto loop) {
+        return [&](const RandomSpan& s, const Ends& e, std::uint32_t* colors, std::int32_t* depths) {
+            draw_span<Mode, decltype(loop)>(mode, s.y, s.xa, e.a, s.xb, e.b, colors, depths);
+        };
+    };
+    expect_twins_agree_at_the_buffer_end<std::int32_t>(
+        seed + 50,
+        [&](std::mt19937& r) {
+            const End a = random_coordinates<Mode>(r, top);
+            return Ends{a, random_coordinates<Mode>(r, top)};
+        },
+        [](std::mt19937& r) { return random_depth(r, std::int32_t{}); },
+        draw_into_buffers(FourPixelGroups{}), draw_into_buffers(OnePixelAtATime{}));
 }
 
 struct TwinCase {
@@ -93,6 +111,11 @@ TEST_P(BumpSpanTwins, BumpMappingGroupsMatchSinglePixels) {
 
 TEST_P(BumpSpanTwins, BumpTextureMappingGroupsMatchSinglePixels) {
     expect_bump_twins_agree<BumpTextureMapping>(GetParam().seed + 1, GetParam().top);
+}
+
+TEST_P(BumpSpanTwins, SharedCoordinateBumpTextureMappingGroupsMatchSinglePixels) {
+    expect_bump_twins_agree<SharedCoordinateBumpTextureMapping>(GetParam().seed + 2,
+                                                                GetParam().top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, BumpSpanTwins, testing::ValuesIn(twin_cases), CaseNameFromWhat{});

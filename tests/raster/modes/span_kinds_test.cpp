@@ -119,6 +119,7 @@ TYPED_TEST(SpanKind, OnlyTheNearerPixelsOfAGroupChange) {
     });
 }
 
+// Random spans in guarded views, and spans that end the buffers (in buffers without guards).
 TYPED_TEST(SpanKind, LoopsAgreeBitForBitOnRandomSpans) {
     using Mode = TypeParam;
     using Depth = typename TestFixture::Depth;
@@ -132,14 +133,21 @@ TYPED_TEST(SpanKind, LoopsAgreeBitForBitOnRandomSpans) {
             draw_span_into<Mode, decltype(loop)>(view, e.mode, s.y, s.xa, e.a, s.xb, e.b);
         };
     };
+    const auto draw_into_buffers = [](auto loop) {
+        return [](const RandomSpan& s, const Span& e, std::uint32_t* colors, std::int32_t* depths) {
+            draw_span<Mode, decltype(loop)>(e.mode, s.y, s.xa, e.a, s.xb, e.b, colors, depths);
+        };
+    };
+    const auto random_span_ends = [](std::mt19937& r) {
+        return Span{random_mode<Mode>(r), random_end<Mode>(r), random_end<Mode>(r)};
+    };
+    const auto random_stored_depth = [](std::mt19937& r) { return random_depth(r, Depth{}); };
     const auto expect_loop_agrees = [&](auto loop) {
-        expect_twins_agree(
-            6000, cleared_depth<Depth>(),
-            [](std::mt19937& r) {
-                return Span{random_mode<Mode>(r), random_end<Mode>(r), random_end<Mode>(r)};
-            },
-            [](std::mt19937& r) { return random_depth(r, Depth{}); }, draw(loop),
-            draw(OnePixelAtATime{}));
+        expect_twins_agree(6000, cleared_depth<Depth>(), random_span_ends, random_stored_depth,
+                           draw(loop), draw(OnePixelAtATime{}));
+        expect_twins_agree_at_the_buffer_end<Depth>(6100, random_span_ends, random_stored_depth,
+                                                    draw_into_buffers(loop),
+                                                    draw_into_buffers(OnePixelAtATime{}));
     };
     for_each_depth_scan<FourPixelGroupsScanning>(expect_loop_agrees);
 }

@@ -88,6 +88,28 @@ TEST(MaskedStore, EveryMaskOfFourLanesWritesItsLanesAndKeepsTheOthers) {
     }
 }
 
+TEST(LoadAndStoreCells, TouchOnlyTheFirstNCellsEvenAtTheEndOfAnAllocation) {
+    // The n cells end a heap block of exactly n cells, so that a byte read or written past
+    // them is caught under AddressSanitizer; the lanes from n on load as 0.
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        const std::uint32_t values[] = {7, 8, 9};
+        std::vector<std::uint32_t> cells(values, values + n);
+        std::array<std::uint32_t, 4> expected{};
+        for (std::int32_t k = 0; k < n; ++k) expected[static_cast<std::size_t>(k)] = 7u + k;
+        EXPECT_EQ(lanes_of(load_cells(cells.data(), n)), expected) << n << " cells";
+        store_cells(cells.data(), pixels(10, 20, 30, 40), n);
+        for (std::int32_t k = 0; k < n; ++k) {
+            EXPECT_EQ(cells[static_cast<std::size_t>(k)], 10u * (k + 1)) << n << " cells, cell " << k;
+        }
+    }
+}
+
+TEST(FirstLanes, SetsLanesBelowN) {
+    EXPECT_EQ(lanes_of(first_lanes(1)), (std::array<std::uint32_t, 4>{0xFFFFFFFF, 0, 0, 0}));
+    EXPECT_EQ(lanes_of(first_lanes(3)),
+              (std::array<std::uint32_t, 4>{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0}));
+}
+
 TEST(FillCells, SetsExactlyTheCountedCellsFromAnyStart) {
     // Whole rounds of sixteen, the cells after them, and starts off the 16-byte grid.
     for (std::size_t start : {0u, 1u, 3u}) {

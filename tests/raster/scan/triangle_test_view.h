@@ -201,3 +201,45 @@ void expect_twins_agree(unsigned seed, Depth clear, RandomEnds random_ends,
     EXPECT_TRUE(fast == plain);
     EXPECT_TRUE(fast.guards_intact());
 }
+
+// Spans of 1 to 9 candidates that end the last row, the last cells of the buffers, drawn by a
+// four-pixel loop and by its twin into buffers of exactly the view's cells (no guards), so that
+// a read or write past the end is caught under AddressSanitizer; the cells left must agree bit
+// for bit. Each length ends at x = 900 from either end and is also cut there by the view's
+// right edge, at every alignment of its start; random_ends, random_depth and the draws are
+// those of expect_twins_agree, the draws taking the buffers in place of a view.
+template <class Depth, class RandomEnds, class RandomDepth, class DrawFast, class DrawPlain>
+void expect_twins_agree_at_the_buffer_end(unsigned seed, RandomEnds random_ends,
+                                          RandomDepth random_depth, DrawFast draw_fast,
+                                          DrawPlain draw_plain) {
+    std::mt19937 rng(seed);
+    struct Buffers {
+        std::vector<std::uint32_t> colors = std::vector<std::uint32_t>(view_pixels);
+        std::vector<std::int32_t> depths = std::vector<std::int32_t>(view_pixels);
+    };
+    Buffers fast;
+    Buffers plain;
+    const auto y = static_cast<std::int16_t>(view_height - 1);
+    for (int length = 1; length <= 9; ++length) {
+        for (int beyond : {0, 1, 3, 6}) {
+            for (int run = 0; run < 40; ++run) {
+                for (int x = view_width - 16; x < view_width; ++x) {
+                    const std::size_t cell = static_cast<std::size_t>(y) * view_width + x;
+                    const auto depth = std::bit_cast<std::int32_t>(random_depth(rng));
+                    const auto color = static_cast<std::uint32_t>(rng());
+                    fast.depths[cell] = plain.depths[cell] = depth;
+                    fast.colors[cell] = plain.colors[cell] = color;
+                }
+                const auto x_left = static_cast<std::int16_t>(view_width - length);
+                const auto x_right = static_cast<std::int16_t>(view_width + beyond);
+                const RandomSpan s = rng() % 2 == 0 ? RandomSpan{y, x_left, x_right}
+                                                    : RandomSpan{y, x_right, x_left};
+                const auto ends = random_ends(rng);
+                draw_fast(s, ends, fast.colors.data(), fast.depths.data());
+                draw_plain(s, ends, plain.colors.data(), plain.depths.data());
+                ASSERT_TRUE(fast.colors == plain.colors && fast.depths == plain.depths)
+                    << "length " << length << ", " << beyond << " beyond the view, run " << run;
+            }
+        }
+    }
+}
