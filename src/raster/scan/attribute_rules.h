@@ -23,6 +23,7 @@
 #include <concepts>
 #include <cstdint>
 
+#include "raster/scan/divided_values.h"
 #include "raster/scan/fixed_point.h"
 #include "raster/scan/simd_helpers.h"
 #include "scene/bit_cast.h"
@@ -59,7 +60,10 @@ struct Fixed {
     using Lanes = __m128i;
 
     static Edge at_corner(Corner c) { return to_fixed(c); }
-    static Edge slope(Corner a, Corner b, std::int32_t dy) { return fixed_ratio(a, b, dy); }
+    static TruncatedDivision slope_division(Corner a, Corner b, std::int32_t dy) {
+        return {fixed_difference(a, b), dy};
+    }
+    static constexpr QuotientOf<&Fixed::slope_division> slope{};
     static Edge advance(Edge edge, Edge slope) { return wrap_add(edge, slope); }
     // k wrap-around additions are one addition of k times the slope.
     static Edge advance_rows(Edge edge, Edge slope, std::int32_t k) {
@@ -67,7 +71,10 @@ struct Fixed {
     }
     static End hand_over(Edge edge) { return edge; }
     // From the unclipped ends, so a span cut by the view edge keeps its gradient.
-    static Step step(End left, End right, std::int32_t w) { return fixed_step(left, right, w); }
+    static TruncatedDivision step_division(End left, End right, std::int32_t w) {
+        return {wrap_sub(right, left), w};
+    }
+    static constexpr QuotientOf<&Fixed::step_division> step{};
     static End clip(End left, Step step, std::int32_t n) { return fixed_advance(left, step, n); }
     static Pixel first_pixel(End left) { return left; }
     static Pixel at_pixel(Pixel first, Step step, std::int32_t i) {
@@ -90,7 +97,10 @@ struct Fixed {
 // end and steps over the whole channel values of its two ends.
 struct GouraudChannel : Fixed {
     static End hand_over(Edge edge) { return fixed_floor(edge); }
-    static Step step(End left, End right, std::int32_t w) { return fixed_ratio(left, right, w); }
+    static TruncatedDivision step_division(End left, End right, std::int32_t w) {
+        return {fixed_difference(left, right), w};
+    }
+    static constexpr QuotientOf<&GouraudChannel::step_division> step{};
     // A clipped channel gains only the floor of its 24.8 advance, so a channel falling toward
     // 0 can end up to one unit below 0 at the right; pixels saturate it to 0.
     static End clip(End left, Step step, std::int32_t n) {
@@ -111,9 +121,10 @@ struct FloatDepth {
     using Lanes = __m128;
 
     static Edge at_corner(Corner c) { return c; }
-    static Edge slope(Corner a, Corner b, std::int32_t dy) {
-        return static_cast<float>((static_cast<double>(b) - a) / dy);
+    static DoubleDivision slope_division(Corner a, Corner b, std::int32_t dy) {
+        return {static_cast<double>(b) - a, static_cast<double>(dy)};
     }
+    static constexpr QuotientOf<&FloatDepth::slope_division> slope{};
     static Edge advance(Edge edge, Edge slope) { return edge + slope; }
     // Single-precision sums have no shortcut: the rows keep their exact sequence of additions,
     // except that once a sum no longer changes (a NaN or infinite depth, or a slope too small
@@ -127,9 +138,10 @@ struct FloatDepth {
         return edge;
     }
     static End hand_over(Edge edge) { return edge; }
-    static Step step(End left, End right, std::int32_t w) {
-        return static_cast<float>((static_cast<double>(right) - left) / w);
+    static DoubleDivision step_division(End left, End right, std::int32_t w) {
+        return {static_cast<double>(right) - left, static_cast<double>(w)};
     }
+    static constexpr QuotientOf<&FloatDepth::step_division> step{};
     static End clip(End left, Step step, std::int32_t n) {
         return static_cast<float>(left + static_cast<double>(step) * n);
     }

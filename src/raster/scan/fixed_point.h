@@ -44,17 +44,17 @@ constexpr std::int32_t wrap_mul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
+// The difference b - a of two whole values in 24.8, formed in 32 bits with wrap-around.
+constexpr std::int32_t fixed_difference(std::int32_t a, std::int32_t b) {
+    return wrap_mul(wrap_sub(b, a), fixed_one);
+}
+
 // The difference b - a of two whole values, in 24.8, divided by n >= 1 with truncation toward
 // zero: the slope of an edge over n rows, the colour step of a span over n pixels, or the
 // step of a line attribute over n pixels. The difference is formed in 32 bits, so values
 // 65,535 apart still give their true ratio.
 constexpr std::int32_t fixed_ratio(std::int32_t a, std::int32_t b, std::int32_t n) {
-    return wrap_mul(wrap_sub(b, a), fixed_one) / n;
-}
-
-// The per-pixel step between two 24.8 values w >= 1 pixels apart, truncating toward zero.
-constexpr std::int32_t fixed_step(std::int32_t left, std::int32_t right, std::int32_t w) {
-    return wrap_sub(right, left) / w;
+    return fixed_difference(a, b) / n;
 }
 
 // A 24.8 value moved n steps on, with 32-bit wrap-around like the vector lanes.

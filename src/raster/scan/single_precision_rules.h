@@ -37,9 +37,10 @@ struct MapCoordinate : SixteenBitCorner<std::uint16_t> {
         const float k = reciprocal_estimate(static_cast<float>(dy)) * 255.0f;
         return round_to_int32(static_cast<float>(difference(a, b)) * k);
     }
-    static Step step(End left, End right, std::int32_t w) {
-        return round_to_int32(static_cast<float>(wrap_sub(right, left)) / static_cast<float>(w));
+    static SingleDivision step_division(End left, End right, std::int32_t w) {
+        return {static_cast<float>(wrap_sub(right, left)), static_cast<float>(w)};
     }
+    static constexpr QuotientOf<&MapCoordinate::step_division> step{};
     // A group lies in a span of 4 pixels or more, so its step is at most a quarter of the
     // difference of two 16-bit coordinates, below 2^24 / 4: the single-precision offsets are
     // then exact and the lanes hold the pixels' left + k x step.
@@ -58,14 +59,15 @@ struct RoundedQuotient : SixteenBitCorner<CornerValue> {
     using typename Base::End;
     using typename Base::Step;
 
-    static Edge slope(Corner a, Corner b, std::int32_t dy) {
+    static SingleDivision slope_division(Corner a, Corner b, std::int32_t dy) {
         const float k = static_cast<float>(dy) / 255.0f;
-        return round_to_int32(static_cast<float>(Base::difference(a, b)) / k);
+        return {static_cast<float>(Base::difference(a, b)), k};
     }
-    static Step step(End left, End right, std::int32_t w) {
-        return round_to_int32((static_cast<float>(right) - static_cast<float>(left)) /
-                              static_cast<float>(w));
+    static constexpr QuotientOf<&RoundedQuotient::slope_division> slope{};
+    static SingleDivision step_division(End left, End right, std::int32_t w) {
+        return {static_cast<float>(right) - static_cast<float>(left), static_cast<float>(w)};
     }
+    static constexpr QuotientOf<&RoundedQuotient::step_division> step{};
 };
 
 // x and depth of bump and texture mapping, from signed 16-bit corners.

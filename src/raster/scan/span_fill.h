@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "raster/scan/attribute_set.h"
+#include "raster/scan/divided_values.h"
 #include "scene/view_constants.h"
 
 // A span between the columns xa and xb (either order) has no pixel in the view when they are
@@ -61,6 +63,19 @@ template <class Rule>
     return {place.clipped > 0 ? Rule::clip(left, step, place.clipped) : left, step};
 }
 
+// The steps of every value over w >= 2 pixels, the divisions among them made together (see
+// with_quotients).
+template <class Attributes>
+[[gnu::always_inline]] inline typename Attributes::Steps divided_steps(const typename Attributes::End& left,
+                                                                       const typename Attributes::End& right,
+                                                                       std::int32_t w) {
+    constexpr auto parts = for_every_value<typename Attributes::Rules>(
+        [](auto rule, const auto& l, const auto& r, std::int32_t width) {
+            return step_part<decltype(rule)>(l, r, width);
+        });
+    return with_quotients(parts(left, right, w));
+}
+
 // Fills the span at place, a the values at its end xa and b those at xb (see place_span).
 // fill_pixels(first, count, left, steps) receives the buffer index of the first pixel, the
 // pixel count and the values there (see SpanPlace).
@@ -90,7 +105,7 @@ template <class Attributes, class PixelLoop>
         return;
     }
     // Steps come from the unclipped ends, so a span cut by the view edge keeps its gradient.
-    const typename Attributes::Steps steps = Attributes::steps(left, right, place.width);
+    const typename Attributes::Steps steps = divided_steps<Attributes>(left, right, place.width);
     typename Attributes::End first = left;
     if (place.clipped > 0) first = Attributes::clip(left, steps, place.clipped);
     fill_pixels(place.first, place.count, first, steps);

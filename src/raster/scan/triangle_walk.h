@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "raster/scan/attribute_set.h"
+#include "raster/scan/divided_values.h"
 #include "raster/scan/row_band.h"
 #include "raster/scan/rows_beside_view.h"
 #include "raster/scan/span_fill.h"
@@ -108,10 +110,22 @@ void draw_triangle(const Mode& given_mode, const TriangleCorner<Mode>& c0,
     // The rows walked are top to bottom - 1.
     if (bottom.p.y <= band.first || top.p.y >= band.end) return;
 
-    // An edge with dy = 0 gets zero slopes without a division.
+    // An edge with dy = 0 gets zero slopes without a division; the divisions of the others are
+    // made together (see with_quotients).
     const auto slope_of = [](const TriangleCorner<Mode>& a, const TriangleCorner<Mode>& b) {
         const std::int32_t dy = b.p.y - a.p.y;
-        return dy == 0 ? Edge{} : Edge{X::slope(a.p.x, b.p.x, dy), Attributes::slope(a.values, b.values, dy)};
+        if (dy == 0) return Edge{};
+        constexpr auto value_parts = for_every_value<typename Attributes::Rules>(
+            [](auto rule, const auto& from, const auto& to, std::int32_t rows) {
+                return slope_part<decltype(rule)>(from, to, rows);
+            });
+        const auto slopes = with_quotients(
+            std::tuple_cat(std::tuple{slope_part<X>(a.p.x, b.p.x, dy)}, value_parts(a.values, b.values, dy)));
+        return std::apply(
+            [](const auto& x, const auto&... values) {
+                return Edge{x, typename Attributes::Edge{values...}};
+            },
+            slopes);
     };
     const auto at_corner = [](const TriangleCorner<Mode>& c) {
         return Edge{X::at_corner(c.p.x), Attributes::at_corner(c.values)};

@@ -10,10 +10,11 @@
 #include "raster/scan/attribute_rules.h"
 
 struct FixedWrappedSlope : Fixed {
-    static Edge slope(Corner a, Corner b, std::int32_t dy) {
+    static TruncatedDivision slope_division(Corner a, Corner b, std::int32_t dy) {
         const auto difference = static_cast<std::int16_t>(wrap_sub(b, a));
-        return fixed_ratio(0, difference, dy);
+        return {fixed_difference(0, difference), dy};
     }
+    static constexpr QuotientOf<&FixedWrappedSlope::slope_division> slope{};
 };
 
 static_assert(AttributeRule<FixedWrappedSlope>);
