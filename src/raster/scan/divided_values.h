@@ -86,7 +86,10 @@ struct Lanes {
     static constexpr std::size_t singles = count(LaneKind::single_lane);
     // A lone double lane stays a division of its own: an integer one then runs on the
     // integer divider beside the vector ones. So does a lone single lane in its group of four.
-    static constexpr std::size_t paired_doubles = doubles / 2 * 2;
+    // Two double lanes alone stay apart as well: the x and depth of a flat triangle's edge
+    // took longer in one division than in two side by side (the packing and unpacking add to
+    // the wait for the quotients, which the next row needs at once).
+    static constexpr std::size_t paired_doubles = doubles >= 3 ? doubles / 2 * 2 : 0;
     static constexpr std::size_t grouped_singles = singles % 4 == 1 ? singles - 1 : singles;
     static constexpr bool in_vector(std::size_t i) {
         return kinds[i] == LaneKind::double_lane ? lane(i) < paired_doubles

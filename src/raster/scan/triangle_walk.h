@@ -112,7 +112,8 @@ void draw_triangle(const Mode& given_mode, const TriangleCorner<Mode>& c0,
 
     // An edge with dy = 0 gets zero slopes without a division; the divisions of the others are
     // made together (see with_quotients).
-    const auto slope_of = [](const TriangleCorner<Mode>& a, const TriangleCorner<Mode>& b) {
+    const auto slope_of = [](const TriangleCorner<Mode>& a,
+                             const TriangleCorner<Mode>& b) __attribute__((always_inline)) {
         const std::int32_t dy = b.p.y - a.p.y;
         if (dy == 0) return Edge{};
         constexpr auto value_parts = for_every_value<typename Attributes::Rules>(
