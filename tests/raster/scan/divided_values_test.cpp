@@ -25,9 +25,12 @@ namespace {
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
 
-// Two divisions go through one double-precision division.
+// Four divisions go through two double-precision divisions, a and b in the lanes of each.
 std::tuple<std::int32_t, std::int32_t> in_lanes(TruncatedDivision a, TruncatedDivision b) {
-    return with_quotients(std::tuple{a, b});
+    const auto [qa, qb, qa_again, qb_again] = with_quotients(std::tuple{a, b, a, b});
+    EXPECT_EQ(qa, qa_again);
+    EXPECT_EQ(qb, qb_again);
+    return {qa, qb};
 }
 
 TEST(TruncatedQuotientsInLanes, MatchTheIntegerDivisionAtTheEdgesOfTheRange) {
@@ -85,9 +88,14 @@ TEST(FloatingQuotientsInLanes, AreTheQuotientsOfTheDivisionsOneByOne) {
                                     {any_float(), any_float()},
                                     {static_cast<float>(bits(random)), static_cast<float>(width(random))},
                                     {any_float(), any_float()}};
+        // Three double lanes: two of them share a division.
         const DoubleDivision d{static_cast<double>(any_float()) * any_float(),
                                static_cast<double>(width(random))};
-        const auto [q0, q1, q2, q3, q4, qd] = with_quotients(std::tuple{s[0], s[1], s[2], s[3], s[4], d});
+        const TruncatedDivision t{static_cast<std::int32_t>(bits(random)), width(random)};
+        const auto [q0, q1, q2, q3, q4, qd, qt, qt_again] =
+            with_quotients(std::tuple{s[0], s[1], s[2], s[3], s[4], d, t, t});
+        ASSERT_EQ(qt, quotient(t));
+        ASSERT_EQ(qt_again, quotient(t));
         ASSERT_EQ(q0, quotient(s[0]));
         ASSERT_EQ(q1, quotient(s[1]));
         ASSERT_EQ(q2, quotient(s[2]));
