@@ -105,7 +105,9 @@ template <class Attributes, class PixelLoop>
         return;
     }
     // Steps come from the unclipped ends, so a span cut by the view edge keeps its gradient.
-    const typename Attributes::Steps steps = divided_steps<Attributes>(left, right, place.width);
+    // Spans two pixels wide, the next most common, divide by the constant 2 (a shift).
+    const typename Attributes::Steps steps = place.width == 2 ? Attributes::steps(left, right, 2)
+                                                              : divided_steps<Attributes>(left, right, place.width);
     typename Attributes::End first = left;
     if (place.clipped > 0) first = Attributes::clip(left, steps, place.clipped);
     fill_pixels(place.first, place.count, first, steps);
