@@ -2,7 +2,7 @@
 // or a span needs for its values go through the vector dividers in lanes, two per
 // double-precision division and four per single-precision one, where one at a time each waits
 // for the divider on its own. Every quotient is the one the plain division gives (see
-// lane_quotients).
+// with_quotients).
 #pragma once
 
 #include <array>
