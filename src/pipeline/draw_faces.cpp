@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "pipeline/frame_threads.h"
 #include "pipeline/light_lookup.h"
@@ -74,20 +75,35 @@ void tally_band_time(RowBand rows, std::chrono::steady_clock::duration time,
     row_tally[rows.end] -= per_row;
 }
 
-// The chunks in order, each chunk's faces in stored order: the faces of the band in stored
-// order. A chunk still being listed by another part is waited for; it cannot wait itself,
-// since a part lists all the chunks it takes before it takes a band.
-void draw_band(SceneStore& store, const FrameThreads& threads, std::uint32_t chunks,
-               std::uint32_t listing, FaceRoutine draw_face, std::uint32_t band) {
-    const RowBand rows = threads.band(band);
-    for (std::uint32_t c = 0; c < chunks; ++c) {
+// The chunks from the piece's first in order, each chunk's faces in stored order: the faces
+// of the band in stored order. A chunk still being listed by another part is waited for; it
+// cannot wait itself, since a part lists all the chunks it takes before it takes a band.
+// Between chunks the lower rows may go to a part out of work; each run of rows drawn is
+// tallied with its time.
+void draw_piece(SceneStore& store, FrameThreads& threads, std::uint32_t chunks,
+                std::uint32_t listing, FaceRoutine draw_face, std::uint32_t part, BandPiece piece,
+                std::uint32_t* row_tally) {
+    RowSteals& steals = threads.row_steals();
+    steals.begin(part, piece);
+    auto began = std::chrono::steady_clock::now();
+    for (std::uint32_t c = piece.first_chunk; c < chunks; ++c) {
+        const RowBand rows = piece.rows;
+        if (steals.hand_over_at(part, c, chunks, piece.rows)) {
+            const auto now = std::chrono::steady_clock::now();
+            tally_band_time(rows, now - began, row_tally);
+            began = now;
+        }
         const FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
         while (chunk.listing.load(std::memory_order_acquire) != listing) pause_while_polling();
         const std::uint32_t first_face = c * FrameThreads::faces_per_chunk;
-        const std::uint16_t* const listed = chunk.band_list(band);
-        const std::uint32_t count = chunk.band_counts[band];
-        for (std::uint32_t i = 0; i < count; ++i) draw_face(store, first_face + listed[i], rows);
+        const std::uint16_t* const listed = chunk.band_list(piece.band);
+        const std::uint32_t count = chunk.band_counts[piece.band];
+        for (std::uint32_t i = 0; i < count; ++i) {
+            draw_face(store, first_face + listed[i], piece.rows);
+        }
     }
+    steals.end(part);
+    tally_band_time(piece.rows, std::chrono::steady_clock::now() - began, row_tally);
 }
 
 }  // namespace
@@ -135,10 +151,11 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
         std::fill_n(row_tally, view_height + 1, 0u);
         for (std::uint32_t band = band_shares.take(part); band < threads.band_count();
              band = band_shares.take(part)) {
-            const auto began = std::chrono::steady_clock::now();
-            draw_band(store, threads, chunks, listing, draw_face, band);
-            tally_band_time(threads.band(band), std::chrono::steady_clock::now() - began,
-                            row_tally);
+            draw_piece(store, threads, chunks, listing, draw_face, part,
+                       {band, threads.band(band), 0}, row_tally);
+        }
+        while (const std::optional<BandPiece> piece = threads.row_steals().take(part, chunks)) {
+            draw_piece(store, threads, chunks, listing, draw_face, part, *piece, row_tally);
         }
     });
     threads.balance_bands();

@@ -79,6 +79,7 @@ FrameThreads::FrameThreads(std::uint32_t thread_count) : wanted_(parts_of(thread
     const std::uint32_t bands = band_count_of(count_);
     band_shares_.emplace(count_);
     chunk_shares_.emplace(count_);
+    row_steals_.emplace(count_);
     for (std::uint32_t index = 0; index < bands; ++index) bands_.push_back(view_band(index, bands));
     band_of_row_.resize(view_height);
     mark_band_rows();

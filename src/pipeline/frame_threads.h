@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "pipeline/owned_shares.h"
+#include "pipeline/row_steals.h"
 #include "raster/scan/row_band.h"
 
 // The share of part index of count parts in items elements: elements first to end - 1.
@@ -55,6 +56,8 @@ public:
     // The bands and the chunks of faces of a frame, shared out over the parts.
     OwnedShares& band_shares() { return *band_shares_; }
     OwnedShares& chunk_shares() { return *chunk_shares_; }
+    // The rows of bands being drawn, handed to parts out of bands.
+    RowSteals& row_steals() { return *row_steals_; }
     // The index of the band that holds row, for the rows 0 to view_height - 1.
     std::uint16_t band_of_row(std::int32_t row) const { return band_of_row_[row]; }
 
@@ -123,6 +126,7 @@ private:
     std::vector<std::unique_ptr<FaceChunk>> face_chunks_;
     std::optional<OwnedShares> band_shares_;
     std::optional<OwnedShares> chunk_shares_;
+    std::optional<RowSteals> row_steals_;
     std::uint32_t listings_ = 0;
     std::vector<std::thread> workers_;
     Call call_ = nullptr;

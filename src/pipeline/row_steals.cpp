@@ -1,0 +1,82 @@
+#include "pipeline/row_steals.h"
+
+#include "scene/processor_calls.h"
+
+RowSteals::RowSteals(std::uint32_t parts) : slots_(parts) {}
+
+void RowSteals::begin(std::uint32_t part, const BandPiece& piece) {
+    Slot& slot = slots_[part];
+    slot.band.store(piece.band, std::memory_order_relaxed);
+    slot.first.store(piece.rows.first, std::memory_order_relaxed);
+    slot.end.store(piece.rows.end, std::memory_order_relaxed);
+    slot.chunk.store(piece.first_chunk, std::memory_order_relaxed);
+    slot.state.store(drawing, std::memory_order_release);
+}
+
+void RowSteals::answer(Slot& slot, RowBand given, std::uint32_t chunk) {
+    slot.given_first.store(given.first, std::memory_order_relaxed);
+    slot.given_end.store(given.end, std::memory_order_relaxed);
+    slot.given_chunk.store(chunk, std::memory_order_relaxed);
+    // Releases the pixels of the chunks before this one too, which the taker's rows now hold.
+    slot.state.store(answered, std::memory_order_release);
+}
+
+bool RowSteals::hand_over_at(std::uint32_t part, std::uint32_t chunk, std::uint32_t chunks,
+                             RowBand& rows) {
+    Slot& slot = slots_[part];
+    slot.chunk.store(chunk, std::memory_order_relaxed);
+    if (slot.state.load(std::memory_order_acquire) != asked) return false;
+    if (!worth_splitting(rows.end - rows.first, chunks - chunk)) {
+        answer(slot, {rows.end, rows.end}, chunk);
+        return false;
+    }
+    const std::int32_t split = rows.first + (rows.end - rows.first) / 2;
+    slot.end.store(split, std::memory_order_relaxed);
+    answer(slot, {split, rows.end}, chunk);
+    rows.end = split;
+    return true;
+}
+
+void RowSteals::end(std::uint32_t part) {
+    Slot& slot = slots_[part];
+    for (;;) {
+        std::uint32_t state = drawing;
+        if (slot.state.compare_exchange_weak(state, idle, std::memory_order_acq_rel)) return;
+        // Asked after the last chunk began: nothing is left to give. Answered: the taker has
+        // not read the answer yet, and the slot is not reused before it has.
+        if (state == asked) answer(slot, {0, 0}, 0);
+        if (state == answered) pause_while_polling();
+    }
+}
+
+std::optional<BandPiece> RowSteals::take(std::uint32_t thief, std::uint32_t chunks) {
+    for (;;) {
+        // The biggest piece by rows times chunks left, as their owners last told them.
+        Slot* victim = nullptr;
+        std::int64_t biggest = 0;
+        for (std::uint32_t part = 0; part < slots_.size(); ++part) {
+            Slot& slot = slots_[part];
+            if (part == thief || slot.state.load(std::memory_order_relaxed) != drawing) continue;
+            const std::int32_t rows =
+                slot.end.load(std::memory_order_relaxed) - slot.first.load(std::memory_order_relaxed);
+            const std::uint32_t chunks_left = chunks - slot.chunk.load(std::memory_order_relaxed);
+            if (!worth_splitting(rows, chunks_left)) continue;
+            const std::int64_t size = std::int64_t{rows} * chunks_left;
+            if (size > biggest) {
+                biggest = size;
+                victim = &slot;
+            }
+        }
+        if (victim == nullptr) return std::nullopt;
+        std::uint32_t state = drawing;
+        if (!victim->state.compare_exchange_strong(state, asked, std::memory_order_acq_rel)) continue;
+        while (victim->state.load(std::memory_order_acquire) != answered) pause_while_polling();
+        const BandPiece piece = {victim->band.load(std::memory_order_relaxed),
+                                 {victim->given_first.load(std::memory_order_relaxed),
+                                  victim->given_end.load(std::memory_order_relaxed)},
+                                 victim->given_chunk.load(std::memory_order_relaxed)};
+        // The owner may now be asked again, or end its piece.
+        victim->state.store(drawing, std::memory_order_release);
+        if (piece.rows.first < piece.rows.end) return piece;
+    }
+}

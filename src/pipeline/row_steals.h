@@ -1,0 +1,65 @@
+// Rows handed from a part still drawing a band to a part out of work. A band's faces must
+// reach each of its rows in stored order, so a band is not split by faces; it is split by
+// rows where its owner stands between two chunks: the rows below the split then get the
+// chunks before it from the owner and the rest from the part that took them, which is the
+// same order. A part that ran out of bands so takes the lower half of the biggest piece still
+// being drawn, again and again, and the parts end within about a chunk of each other however
+// unevenly the bands were cut or the system held a part back.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "raster/scan/row_band.h"
+
+// Rows of one band from a chunk on: the faces of chunks first_chunk onwards that the band's
+// lists hold, drawn in rows.
+struct BandPiece {
+    std::uint32_t band;
+    RowBand rows;
+    std::uint32_t first_chunk;
+};
+
+// Whether a piece with rows rows and chunks_left chunks still to draw is worth halving: the
+// taker waits for the owner to reach the next chunk, which is wasted on the last one.
+constexpr bool worth_splitting(std::int32_t rows, std::uint32_t chunks_left) {
+    return rows >= 2 && chunks_left >= 2;
+}
+
+class RowSteals {
+public:
+    explicit RowSteals(std::uint32_t parts);
+
+    // Part starts drawing piece. Its previous piece has ended.
+    void begin(std::uint32_t part, const BandPiece& piece);
+    // Part is about to draw chunk of chunks in its piece's rows, rows: when another part asked,
+    // and the piece is worth splitting, the lower half of rows goes to that part from this
+    // chunk on and rows keeps the upper half. Returns whether rows changed.
+    bool hand_over_at(std::uint32_t part, std::uint32_t chunk, std::uint32_t chunks, RowBand& rows);
+    // Part has drawn its piece; one that asks for it now is refused.
+    void end(std::uint32_t part);
+    // A piece taken from the biggest piece another part is drawing of a frame of chunks
+    // chunks, or none when no piece is worth splitting.
+    std::optional<BandPiece> take(std::uint32_t thief, std::uint32_t chunks);
+
+private:
+    enum State : std::uint32_t { idle, drawing, asked, answered };
+    // One cache line each: the owner's updates of its chunk do not take the lines of others.
+    // The piece's fields are read by other parts only to choose whom to ask; the answer is
+    // read after the state says answered.
+    struct alignas(64) Slot {
+        std::atomic<std::uint32_t> state{idle};
+        std::atomic<std::uint32_t> band{0};
+        std::atomic<std::int32_t> first{0};
+        std::atomic<std::int32_t> end{0};
+        std::atomic<std::uint32_t> chunk{0};
+        // The rows handed over and the chunk they start at; an empty band is a refusal.
+        std::atomic<std::int32_t> given_first{0};
+        std::atomic<std::int32_t> given_end{0};
+        std::atomic<std::uint32_t> given_chunk{0};
+    };
+    void answer(Slot& slot, RowBand given, std::uint32_t chunk);
+    std::vector<Slot> slots_;
+};
