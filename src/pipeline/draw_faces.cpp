@@ -18,8 +18,16 @@ namespace {
 
 // A face writes only rows from its corners' top row to its bottom row, or to the row above
 // that (bottom_rows_left is then 1), so a band has nothing to draw of a face whose rows all lie
-// above it or all below it. The chunk's faces are listed under every band they reach, in
-// stored order.
+// above it or all below it: those rows, first to last, are the face's rows here.
+RowBand face_rows(const SceneStore& store, std::uint32_t f, std::int32_t bottom_rows_left) {
+    const Face face = store.faces[f];
+    const std::int32_t a = store.screen_points[face.a].y;
+    const std::int32_t b = store.screen_points[face.b].y;
+    const std::int32_t c = store.screen_points[face.c].y;
+    return {std::min({a, b, c}), std::max({a, b, c}) - bottom_rows_left + 1};
+}
+
+// The chunk's faces are listed under every band they reach, in stored order.
 void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, IndexRange faces,
                       std::int32_t bottom_rows_left, FrameThreads::FaceChunk& chunk) {
     const std::uint32_t bands = threads.band_count();
@@ -30,13 +38,9 @@ void list_chunk_faces(const SceneStore& store, const FrameThreads& threads, Inde
     std::uint32_t run_band = 0;
     std::uint16_t* run_end = chunk.band_list(0);
     for (std::uint32_t f = faces.first; f < faces.end; ++f) {
-        const Face face = store.faces[f];
-        const std::int32_t a = store.screen_points[face.a].y;
-        const std::int32_t b = store.screen_points[face.b].y;
-        const std::int32_t c = store.screen_points[face.c].y;
-        const std::int32_t first_row = std::max(std::min({a, b, c}), 0);
-        const std::int32_t last_row =
-            std::min(std::max({a, b, c}) - bottom_rows_left, std::int32_t{view_height - 1});
+        const RowBand rows = face_rows(store, f, bottom_rows_left);
+        const std::int32_t first_row = std::max(rows.first, 0);
+        const std::int32_t last_row = std::min(rows.end - 1, std::int32_t{view_height - 1});
         if (first_row > last_row) continue;
         const std::uint32_t first = threads.band_of_row(first_row);
         const std::uint32_t last = threads.band_of_row(last_row);
@@ -78,28 +82,42 @@ void tally_band_time(RowBand rows, std::chrono::steady_clock::duration time,
 // The chunks from the piece's first in order, each chunk's faces in stored order: the faces
 // of the band in stored order. A chunk still being listed by another part is waited for; it
 // cannot wait itself, since a part lists all the chunks it takes before it takes a band.
-// Between chunks the lower rows may go to a part out of work; each run of rows drawn is
-// tallied with its time.
+// Every few faces the lower rows may go to a part out of work, which then waits no longer
+// than those faces take; each run of rows drawn is tallied with its time.
 void draw_piece(SceneStore& store, FrameThreads& threads, std::uint32_t chunks,
-                std::uint32_t listing, FaceRoutine draw_face, std::uint32_t part, BandPiece piece,
-                std::uint32_t* row_tally) {
+                std::uint32_t listing, FaceRoutine draw_face, std::int32_t bottom_rows_left,
+                std::uint32_t part, BandPiece piece, std::uint32_t* row_tally) {
+    constexpr std::uint32_t faces_between_looks = 16;
     RowSteals& steals = threads.row_steals();
     steals.begin(part, piece);
     auto began = std::chrono::steady_clock::now();
-    for (std::uint32_t c = piece.first_chunk; c < chunks; ++c) {
-        const RowBand rows = piece.rows;
-        if (steals.hand_over_at(part, c, chunks, piece.rows)) {
-            const auto now = std::chrono::steady_clock::now();
-            tally_band_time(rows, now - began, row_tally);
-            began = now;
-        }
+    std::uint32_t entry = piece.first_entry;
+    // A band's lists hold the faces that reach any of its rows; a piece of fewer rows passes
+    // over those that miss its own here, rather than in the mode's face routine after it has
+    // gathered their corners.
+    const RowBand band_rows = threads.band(piece.band);
+    bool narrowed = piece.rows.first != band_rows.first || piece.rows.end != band_rows.end;
+    for (std::uint32_t c = piece.first_chunk; c < chunks; ++c, entry = 0) {
+        steals.reached_chunk(part, c);
         const FrameThreads::FaceChunk& chunk = threads.face_chunk(c);
         while (chunk.listing.load(std::memory_order_acquire) != listing) pause_while_polling();
         const std::uint32_t first_face = c * FrameThreads::faces_per_chunk;
         const std::uint16_t* const listed = chunk.band_list(piece.band);
         const std::uint32_t count = chunk.band_counts[piece.band];
-        for (std::uint32_t i = 0; i < count; ++i) {
-            draw_face(store, first_face + listed[i], piece.rows);
+        while (entry < count) {
+            const std::uint32_t looked_at = std::min(count, entry + faces_between_looks);
+            for (; entry < looked_at; ++entry) {
+                const std::uint32_t f = first_face + listed[entry];
+                if (narrowed && !face_rows(store, f, bottom_rows_left).meets(piece.rows)) continue;
+                draw_face(store, f, piece.rows);
+            }
+            const RowBand rows = piece.rows;
+            if (steals.asked(part) && steals.hand_over_at(part, c, chunks, entry, piece.rows)) {
+                const auto now = std::chrono::steady_clock::now();
+                tally_band_time(rows, now - began, row_tally);
+                began = now;
+                narrowed = true;
+            }
         }
     }
     steals.end(part);
@@ -151,11 +169,12 @@ void draw_faces(SceneStore& store, FrameThreads& threads) {
         std::fill_n(row_tally, view_height + 1, 0u);
         for (std::uint32_t band = band_shares.take(part); band < threads.band_count();
              band = band_shares.take(part)) {
-            draw_piece(store, threads, chunks, listing, draw_face, part,
-                       {band, threads.band(band), 0}, row_tally);
+            draw_piece(store, threads, chunks, listing, draw_face, bottom_rows_left, part,
+                       {band, threads.band(band), 0, 0}, row_tally);
         }
         while (const std::optional<BandPiece> piece = threads.row_steals().take(part, chunks)) {
-            draw_piece(store, threads, chunks, listing, draw_face, part, *piece, row_tally);
+            draw_piece(store, threads, chunks, listing, draw_face, bottom_rows_left, part, *piece,
+                       row_tally);
         }
     });
     threads.balance_bands();

@@ -13,26 +13,28 @@ void RowSteals::begin(std::uint32_t part, const BandPiece& piece) {
     slot.state.store(drawing, std::memory_order_release);
 }
 
-void RowSteals::answer(Slot& slot, RowBand given, std::uint32_t chunk) {
+void RowSteals::answer(Slot& slot, RowBand given, std::uint32_t chunk, std::uint32_t entry) {
     slot.given_first.store(given.first, std::memory_order_relaxed);
     slot.given_end.store(given.end, std::memory_order_relaxed);
     slot.given_chunk.store(chunk, std::memory_order_relaxed);
-    // Releases the pixels of the chunks before this one too, which the taker's rows now hold.
+    slot.given_entry.store(entry, std::memory_order_relaxed);
+    // Releases the pixels of the faces before this one too, which the taker's rows now hold.
     slot.state.store(answered, std::memory_order_release);
 }
 
 bool RowSteals::hand_over_at(std::uint32_t part, std::uint32_t chunk, std::uint32_t chunks,
-                             RowBand& rows) {
+                             std::uint32_t entry, RowBand& rows) {
     Slot& slot = slots_[part];
-    slot.chunk.store(chunk, std::memory_order_relaxed);
-    if (slot.state.load(std::memory_order_acquire) != asked) return false;
+    // The acquire pairs with the taker's ask, after which it reads nothing of the owner's
+    // until the answer.
+    if (slot.state.load(std::memory_order_acquire) != asked_state) return false;
     if (!worth_splitting(rows.end - rows.first, chunks - chunk)) {
-        answer(slot, {rows.end, rows.end}, chunk);
+        answer(slot, {rows.end, rows.end}, chunk, entry);
         return false;
     }
     const std::int32_t split = rows.first + (rows.end - rows.first) / 2;
     slot.end.store(split, std::memory_order_relaxed);
-    answer(slot, {split, rows.end}, chunk);
+    answer(slot, {split, rows.end}, chunk, entry);
     rows.end = split;
     return true;
 }
@@ -42,9 +44,9 @@ void RowSteals::end(std::uint32_t part) {
     for (;;) {
         std::uint32_t state = drawing;
         if (slot.state.compare_exchange_weak(state, idle, std::memory_order_acq_rel)) return;
-        // Asked after the last chunk began: nothing is left to give. Answered: the taker has
-        // not read the answer yet, and the slot is not reused before it has.
-        if (state == asked) answer(slot, {0, 0}, 0);
+        // Asked after the last look: nothing is left to give. Answered: the taker has not read
+        // the answer yet, and the slot is not reused before it has.
+        if (state == asked_state) answer(slot, {0, 0}, 0, 0);
         if (state == answered) pause_while_polling();
     }
 }
@@ -69,12 +71,13 @@ std::optional<BandPiece> RowSteals::take(std::uint32_t thief, std::uint32_t chun
         }
         if (victim == nullptr) return std::nullopt;
         std::uint32_t state = drawing;
-        if (!victim->state.compare_exchange_strong(state, asked, std::memory_order_acq_rel)) continue;
+        if (!victim->state.compare_exchange_strong(state, asked_state, std::memory_order_acq_rel)) continue;
         while (victim->state.load(std::memory_order_acquire) != answered) pause_while_polling();
         const BandPiece piece = {victim->band.load(std::memory_order_relaxed),
                                  {victim->given_first.load(std::memory_order_relaxed),
                                   victim->given_end.load(std::memory_order_relaxed)},
-                                 victim->given_chunk.load(std::memory_order_relaxed)};
+                                 victim->given_chunk.load(std::memory_order_relaxed),
+                                 victim->given_entry.load(std::memory_order_relaxed)};
         // The owner may now be asked again, or end its piece.
         victim->state.store(drawing, std::memory_order_release);
         if (piece.rows.first < piece.rows.end) return piece;

@@ -14,16 +14,18 @@
 
 #include "raster/scan/row_band.h"
 
-// Rows of one band from a chunk on: the faces of chunks first_chunk onwards that the band's
-// lists hold, drawn in rows.
+// Rows of one band from an entry of a chunk's list on: the faces that the band's lists hold
+// from entry first_entry of chunk first_chunk onwards, drawn in rows.
 struct BandPiece {
     std::uint32_t band;
     RowBand rows;
     std::uint32_t first_chunk;
+    std::uint32_t first_entry;
 };
 
-// Whether a piece with rows rows and chunks_left chunks still to draw is worth halving: the
-// taker waits for the owner to reach the next chunk, which is wasted on the last one.
+// Whether a piece with rows rows and chunks_left chunks still to draw (the current one
+// included) is worth halving: the taker sets up again every face that reaches both halves,
+// which the rest of a last chunk hardly repays.
 constexpr bool worth_splitting(std::int32_t rows, std::uint32_t chunks_left) {
     return rows >= 2 && chunks_left >= 2;
 }
@@ -34,10 +36,19 @@ public:
 
     // Part starts drawing piece. Its previous piece has ended.
     void begin(std::uint32_t part, const BandPiece& piece);
-    // Part is about to draw chunk of chunks in its piece's rows, rows: when another part asked,
-    // and the piece is worth splitting, the lower half of rows goes to that part from this
-    // chunk on and rows keeps the upper half. Returns whether rows changed.
-    bool hand_over_at(std::uint32_t part, std::uint32_t chunk, std::uint32_t chunks, RowBand& rows);
+    // Part is drawing chunk of its piece, told to takers.
+    void reached_chunk(std::uint32_t part, std::uint32_t chunk) {
+        slots_[part].chunk.store(chunk, std::memory_order_relaxed);
+    }
+    // Whether another part asks for some of part's rows; the owner looks between a few faces.
+    bool asked(std::uint32_t part) const {
+        return slots_[part].state.load(std::memory_order_relaxed) == asked_state;
+    }
+    // Part was asked and is about to draw entry of chunk of chunks in its piece's rows, rows:
+    // when the piece is worth splitting, the lower half of rows goes to the part that asked
+    // from this entry on and rows keeps the upper half. Returns whether rows changed.
+    bool hand_over_at(std::uint32_t part, std::uint32_t chunk, std::uint32_t chunks,
+                      std::uint32_t entry, RowBand& rows);
     // Part has drawn its piece; one that asks for it now is refused.
     void end(std::uint32_t part);
     // A piece taken from the biggest piece another part is drawing of a frame of chunks
@@ -45,7 +56,7 @@ public:
     std::optional<BandPiece> take(std::uint32_t thief, std::uint32_t chunks);
 
 private:
-    enum State : std::uint32_t { idle, drawing, asked, answered };
+    enum State : std::uint32_t { idle, drawing, asked_state, answered };
     // One cache line each: the owner's updates of its chunk do not take the lines of others.
     // The piece's fields are read by other parts only to choose whom to ask; the answer is
     // read after the state says answered.
@@ -55,11 +66,12 @@ private:
         std::atomic<std::int32_t> first{0};
         std::atomic<std::int32_t> end{0};
         std::atomic<std::uint32_t> chunk{0};
-        // The rows handed over and the chunk they start at; an empty band is a refusal.
+        // The rows handed over and where they start; an empty band is a refusal.
         std::atomic<std::int32_t> given_first{0};
         std::atomic<std::int32_t> given_end{0};
         std::atomic<std::uint32_t> given_chunk{0};
+        std::atomic<std::uint32_t> given_entry{0};
     };
-    void answer(Slot& slot, RowBand given, std::uint32_t chunk);
+    void answer(Slot& slot, RowBand given, std::uint32_t chunk, std::uint32_t entry);
     std::vector<Slot> slots_;
 };

@@ -15,6 +15,8 @@ struct RowBand {
     std::int32_t end;
 
     constexpr bool holds(std::int32_t row) const { return row >= first && row < end; }
+    // Whether the two bands share a row.
+    constexpr bool meets(RowBand other) const { return first < other.end && other.first < end; }
 };
 
 inline constexpr RowBand whole_view = {0, view_height};
