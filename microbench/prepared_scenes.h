@@ -31,16 +31,19 @@ inline void finish_start_up(SceneStore& store) {
     make_stripe_texture(store);
 }
 
-// The sample model so prepared, or nothing when it cannot be read.
-inline std::unique_ptr<SceneStore> prepared_sample_model() {
+// The model file at path so prepared, or nothing when it cannot be read.
+inline std::unique_ptr<SceneStore> prepared_model(const std::string& path) {
     auto store = make_scene_store();
-    std::optional<std::vector<std::uint8_t>> bytes = read_whole_file(sample_model);
+    std::optional<std::vector<std::uint8_t>> bytes = read_whole_file(path);
     if (!bytes) return nullptr;
     keep_model_file(*store, std::move(*bytes));
     read_model_file(*store);
     finish_start_up(*store);
     return store;
 }
+
+// The sample model so prepared, or nothing when it cannot be read.
+inline std::unique_ptr<SceneStore> prepared_sample_model() { return prepared_model(sample_model); }
 
 // Frames of the scene in the render mode of the benchmark's argument, the frame counter running
 // on as the main loop runs it; an error when there is no scene.
