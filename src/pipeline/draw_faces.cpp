@@ -19,7 +19,8 @@ namespace {
 // A face writes only rows from its corners' top row to its bottom row, or to the row above
 // that (bottom_rows_left is then 1), so a band has nothing to draw of a face whose rows all lie
 // above it or all below it: those rows, first to last, are the face's rows here.
-RowBand face_rows(const SceneStore& store, std::uint32_t f, std::int32_t bottom_rows_left) {
+[[gnu::always_inline]] inline RowBand face_rows(const SceneStore& store, std::uint32_t f,
+                                                 std::int32_t bottom_rows_left) {
     const Face face = store.faces[f];
     const std::int32_t a = store.screen_points[face.a].y;
     const std::int32_t b = store.screen_points[face.b].y;
