@@ -63,7 +63,7 @@ void BM_FacesOnBandThreads(benchmark::State& state) {
 }
 BENCHMARK(BM_FacesOnBandThreads)
     ->ArgNames({"mode", "threads"})
-    ->ArgsProduct({{1, 2, 7}, {1, 2, 4, 8}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 10}, {1, 2, 4, 8}})
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,10 +2,12 @@
 // the same time. A frame's stages split their work by parts: the vertices into one equal share
 // per part; the faces into chunks and the view's rows into bands, one or two owned by each
 // part, which clears their rows and draws them unless it falls behind: a part that runs out of
-// its own takes those no one has begun (OwnedShares), so that a part the system holds back
-// delays the frame by the band it is on at most. Which rows a band holds never changes a pixel,
-// so the bands can follow the work: a stage tallies the work of each row and the bands are cut
-// where each gets about the same share.
+// its own takes those no one has begun (OwnedShares), and then the lower rows of the biggest
+// band still being drawn (RowSteals), so that the parts end within a few faces of each other
+// and a part the system holds back delays the frame by the band it is on at most. Which rows
+// a band or a piece of it holds never changes a pixel, so the bands can follow the work: a
+// stage tallies the work of each row and the bands are cut where each gets about the same
+// share.
 #pragma once
 
 #include <atomic>

@@ -59,8 +59,8 @@ std::optional<BandPiece> RowSteals::take(std::uint32_t thief, std::uint32_t chun
         for (std::uint32_t part = 0; part < slots_.size(); ++part) {
             Slot& slot = slots_[part];
             if (part == thief || slot.state.load(std::memory_order_relaxed) != drawing) continue;
-            const std::int32_t rows =
-                slot.end.load(std::memory_order_relaxed) - slot.first.load(std::memory_order_relaxed);
+            const std::int32_t rows = slot.end.load(std::memory_order_relaxed) -
+                                      slot.first.load(std::memory_order_relaxed);
             const std::uint32_t chunks_left = chunks - slot.chunk.load(std::memory_order_relaxed);
             if (!worth_splitting(rows, chunks_left)) continue;
             const std::int64_t size = std::int64_t{rows} * chunks_left;
@@ -71,7 +71,10 @@ std::optional<BandPiece> RowSteals::take(std::uint32_t thief, std::uint32_t chun
         }
         if (victim == nullptr) return std::nullopt;
         std::uint32_t state = drawing;
-        if (!victim->state.compare_exchange_strong(state, asked_state, std::memory_order_acq_rel)) continue;
+        if (!victim->state.compare_exchange_strong(state, asked_state,
+                                                   std::memory_order_acq_rel)) {
+            continue;
+        }
         while (victim->state.load(std::memory_order_acquire) != answered) pause_while_polling();
         const BandPiece piece = {victim->band.load(std::memory_order_relaxed),
                                  {victim->given_first.load(std::memory_order_relaxed),
