@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -52,8 +53,23 @@ public:
     // Part has drawn its piece; one that asks for it now is refused.
     void end(std::uint32_t part);
     // A piece taken from the biggest piece another part is drawing of a frame of chunks
-    // chunks, or none when no piece is worth splitting.
-    std::optional<BandPiece> take(std::uint32_t thief, std::uint32_t chunks);
+    // chunks, or none when no piece is worth splitting or an owner asked did not answer
+    // within patience: the system has then most likely taken it off its core, and its rows
+    // are better left to it than waited for.
+    std::optional<BandPiece> take(std::uint32_t thief, std::uint32_t chunks,
+                                  std::chrono::nanoseconds patience = default_patience);
+
+    // The steps of take. Part thief asks the part drawing the biggest piece worth splitting;
+    // returns that part, or none when there is no such piece.
+    std::optional<std::uint32_t> ask(std::uint32_t thief, std::uint32_t chunks);
+    // The answer of owner, asked, within patience: a piece, empty when refused; or none when
+    // the ask was taken back unanswered. An answer given at the moment the patience ran out
+    // is still read, and one taken back is never given: both sides settle the ask with a
+    // compare-exchange from asked, and only one of them wins.
+    std::optional<BandPiece> answer_of(std::uint32_t owner, std::chrono::nanoseconds patience);
+
+    // An owner drawing looks every few faces, a couple of microseconds apart.
+    static constexpr std::chrono::nanoseconds default_patience{10'000};
 
 private:
     enum State : std::uint32_t { idle, drawing, asked_state, answered };
@@ -72,6 +88,7 @@ private:
         std::atomic<std::uint32_t> given_chunk{0};
         std::atomic<std::uint32_t> given_entry{0};
     };
-    void answer(Slot& slot, RowBand given, std::uint32_t chunk, std::uint32_t entry);
+    // Whether the answer reached the part that asked, which may have taken its ask back.
+    static bool answer(Slot& slot, RowBand given, std::uint32_t chunk, std::uint32_t entry);
     std::vector<Slot> slots_;
 };
