@@ -91,8 +91,7 @@ std::optional<BandPiece> RowSteals::answer_of(std::uint32_t owner,
     while (state != answered) {
         if (std::chrono::steady_clock::now() >= deadline) {
             state = asked_state;
-            if (slot.state.compare_exchange_strong(state, drawing, std::memory_order_relaxed,
-                                                   std::memory_order_acquire)) {
+            if (slot.state.compare_exchange_strong(state, drawing, std::memory_order_acquire)) {
                 return std::nullopt;
             }
             // The owner answered at that moment.
