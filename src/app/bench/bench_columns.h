@@ -23,13 +23,14 @@ struct PeerColumn {
     RatioSpread PeerFigures::*ratio_spread;
 };
 
-inline constexpr std::array<StageColumn, 6> stage_columns = {{
+inline constexpr std::array<StageColumn, 7> stage_columns = {{
     {"clear", &FrameFigures::clear},
     {"vertex", &FrameFigures::vertex},
     {"faces", &FrameFigures::faces},
     {"present", &FrameFigures::present},
     {"total", &FrameFigures::total},
     {"yardstick", &FrameFigures::yardstick},
+    {"compute", &FrameFigures::compute},
 }};
 
 inline constexpr std::array<PeerColumn, 2> peer_columns = {{

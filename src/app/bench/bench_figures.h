@@ -32,8 +32,9 @@ struct FrameFigures {
     StageFigures total;
     // What the peer's frame does too: clear, vertex work and faces, without the presentation.
     StageFigures drawing;
-    // Not part of the frame: the machine's yardstick beside each round (see yardstick.h).
+    // Not part of the frame: the machine's yardsticks beside each round (see yardstick.h).
     StageFigures yardstick;
+    StageFigures compute;
 };
 
 // The lowest and highest of the rounds' ratios: each round of ours over the peer's round that

@@ -60,7 +60,9 @@ void write_bench_table(std::ostream& out, const BenchSummary& summary, const std
         << summary.threads
         << (summary.threads == 1 ? " thread" : " threads") << "\n"
         << "Yardstick: ms per depth-tested pass over the view's 540,000 pixels in the same buffers, right before each "
-           "round; the program's code does not change it, the machine does\n";
+           "round; the program's code does not change it, the machine does\n"
+        << "Compute: ms per chain of 100,000 dependent multiplies in registers, touching no memory, beside the "
+           "yardstick; slow with it, the processor ran slower; fast while it is slow, the memory was\n";
     if (with_peer) {
         out << "Peer: " << *summary.peer_note << "\n"
             << "Ratio: our clear + vertex + faces over the peer's clear + draw + finish, by median (lowest-highest "

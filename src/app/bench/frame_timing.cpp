@@ -11,7 +11,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Some 2 ms a round, against the hundreds its frames take.
+// Some 2 ms a round for both, against the hundreds its frames take.
 constexpr int yardstick_passes = 8;
 
 double milliseconds(Clock::duration duration) {
@@ -51,6 +51,7 @@ private:
 
 OurRound time_our_round(SceneStore& store, FrameThreads& threads, Platform& platform, std::uint32_t frames) {
     const double yardstick = time_yardstick(store, yardstick_passes);
+    const double compute = time_compute_yardstick(yardstick_passes);
     StageClock clock;
     store.frame_counter = 0;
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
@@ -60,7 +61,7 @@ OurRound time_our_round(SceneStore& store, FrameThreads& threads, Platform& plat
     store.frame_counter = 0;
     const double per_frame = 1.0 / frames;
     return {milliseconds(clock.clear) * per_frame, milliseconds(clock.vertex) * per_frame,
-            milliseconds(clock.faces) * per_frame, milliseconds(clock.present) * per_frame, yardstick};
+            milliseconds(clock.faces) * per_frame, milliseconds(clock.present) * per_frame, yardstick, compute};
 }
 
 FrameFigures summarise_our_rounds(const std::vector<OurRound>& rounds) {
@@ -75,5 +76,6 @@ FrameFigures summarise_our_rounds(const std::vector<OurRound>& rounds) {
             summary([](const OurRound& r) { return r.present; }),
             summary([](const OurRound& r) { return drawing_ms(r) + r.present; }),
             summary([](const OurRound& r) { return drawing_ms(r); }),
-            summary([](const OurRound& r) { return r.yardstick; })};
+            summary([](const OurRound& r) { return r.yardstick; }),
+            summary([](const OurRound& r) { return r.compute; })};
 }

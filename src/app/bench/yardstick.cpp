@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "raster/scan/fixed_point.h"
 #include "raster/scan/simd_helpers.h"
 #include "scene/scene_store.h"
+
+namespace {
+
+double milliseconds_per_pass(std::chrono::steady_clock::duration elapsed, int passes) {
+    return std::chrono::duration<double, std::milli>(elapsed).count() / passes;
+}
+
+}  // namespace
 
 double time_yardstick(SceneStore& store, int passes) {
     std::fill_n(store.depth_buffer, view_pixels, depth_clear_fixed);
@@ -22,6 +31,19 @@ double time_yardstick(SceneStore& store, int passes) {
             }
         }
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::milli>(elapsed).count() / passes;
+    return milliseconds_per_pass(std::chrono::steady_clock::now() - start, passes);
+}
+
+double time_compute_yardstick(int passes) {
+    constexpr int steps_per_pass = 100'000;
+    // The chain's end goes to an instruction the compiler cannot see into, so no step can be
+    // left out; the shift keeps the chain from having a closed form.
+    std::uint64_t value = static_cast<std::uint64_t>(passes);
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 0; step < passes * steps_per_pass; ++step) {
+        value = value * 6364136223846793005u + 1442695040888963407u;
+        value ^= value >> 29;
+    }
+    asm volatile("" : : "r"(value));
+    return milliseconds_per_pass(std::chrono::steady_clock::now() - start, passes);
 }

@@ -52,18 +52,19 @@ TEST(BenchCommand, EveryModeOfTheSampleModelGoesToTheTableCsvJsonAndChart) {
         folder.path());
     ASSERT_EQ(run.exit_code, 0) << run.err;
 
-    // The table: a line naming the frames, one naming the yardstick, the header, one row per mode
+    // The table: a line naming the frames, one for each yardstick, the header, one row per mode
     // in mode order.
     const auto table = lines_of(run.out);
-    ASSERT_EQ(table.size(), 3u + render_mode_count) << run.out;
+    ASSERT_EQ(table.size(), 4u + render_mode_count) << run.out;
     EXPECT_EQ(table[0].rfind("Frames 0 to 1 ", 0), 0u) << table[0];
     EXPECT_EQ(table[1].rfind("Yardstick: ", 0), 0u) << table[1];
+    EXPECT_EQ(table[2].rfind("Compute: ", 0), 0u) << table[2];
     for (const char* column : {"mode", "model", "triangles", "clear ms", "vertex ms", "faces ms", "present ms",
-                               "total ms", "yardstick ms"}) {
-        EXPECT_NE(table[2].find(column), std::string::npos) << column;
+                               "total ms", "yardstick ms", "compute ms"}) {
+        EXPECT_NE(table[3].find(column), std::string::npos) << column;
     }
     for (int mode = 0; mode < render_mode_count; ++mode) {
-        const std::string& row = table[3 + mode];
+        const std::string& row = table[4 + mode];
         EXPECT_EQ(row.rfind(std::to_string(mode) + " " + trimmed_mode_name(static_cast<RenderMode>(mode)), 0), 0u)
             << row;
         EXPECT_NE(row.find("torus_knot.3ds"), std::string::npos) << row;
