@@ -30,7 +30,7 @@ struct BumpTextureMaps {
     const std::uint32_t* light_map;
     const std::uint32_t* texture;
 
-    std::uint32_t pixel_at(std::int32_t hu, std::int32_t hv, std::int32_t nu, std::int32_t nv,
+    [[gnu::always_inline]] std::uint32_t pixel_at(std::int32_t hu, std::int32_t hv, std::int32_t nu, std::int32_t nv,
                            std::int32_t tu, std::int32_t tv) const {
         // A light of 0 gives 0 whatever the texel.
         return multiply_pixel_bytes(bumped_light_or_black(height_slopes, light_map, hu, hv, nu, nv),
@@ -65,7 +65,7 @@ struct BumpTextureMapping : BumpTextureMaps {
                                     RoundedMapCoordinate, RoundedMapCoordinate>;
     using SpanLoop = FourPixelGroups;
 
-    std::uint32_t pixel(const Attributes::Pixel& v) const {
+    [[gnu::always_inline]] std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, hu, hv, nu, nv, tu, tv] = v;
         return pixel_at(hu, hv, nu, nv, tu, tv);
     }
@@ -84,7 +84,7 @@ struct SharedCoordinateBumpTextureMapping : BumpTextureMaps {
                                     RoundedMapCoordinate, RoundedMapCoordinate>;
     using SpanLoop = FourPixelGroups;
 
-    std::uint32_t pixel(const Attributes::Pixel& v) const {
+    [[gnu::always_inline]] std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, tu, tv, nu, nv] = v;
         return pixel_at(tu, tv, nu, nv, tu, tv);
     }
@@ -94,11 +94,64 @@ struct SharedCoordinateBumpTextureMapping : BumpTextureMaps {
     }
 };
 
+// The corner of a rule with the seven values (depth, then the height-map, normal map and
+// texture coordinates apart), and of one with the shared coordinate (depth, tu, tv, nu, nv).
+template <class Mode>
+[[gnu::always_inline]] inline TriangleCorner<Mode> seven_value_corner(const BumpTextureCorner& c) {
+    return {c.p,
+            {c.z, unsigned_coordinate(c.height.u), unsigned_coordinate(c.height.v),
+             unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v),
+             unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v)}};
+}
+
+template <class Mode>
+[[gnu::always_inline]] inline TriangleCorner<Mode> shared_coordinate_corner(const BumpTextureCorner& c) {
+    return {c.p,
+            {c.z, unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v),
+             unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v)}};
+}
+
+// The triangle drawn with the rules SevenValues (BumpTextureMapping or a form of it that reads
+// its groups' maps otherwise) and SharedCoordinate (the same of
+// SharedCoordinateBumpTextureMapping), the second where height-map and texture coordinates
+// agree at every corner.
+template <class SevenValues, class SharedCoordinate>
+void draw_bump_texture_triangle_by(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
+                                   const BumpTextureCorner& c2, const std::uint32_t* height_slopes,
+                                   const std::uint32_t* light_map, const std::uint32_t* texture,
+                                   std::uint32_t* color_buffer, std::int32_t* depth_buffer,
+                                   RowBand band) {
+    const auto same_coordinate = [](TexCoord a, TexCoord b) __attribute__((always_inline)) {
+        return a.u == b.u && a.v == b.v;
+    };
+    if (same_coordinate(c0.height, c0.texture) && same_coordinate(c1.height, c1.texture) &&
+        same_coordinate(c2.height, c2.texture)) {
+        draw_triangle(SharedCoordinate{height_slopes, light_map, texture},
+                      shared_coordinate_corner<SharedCoordinate>(c0),
+                      shared_coordinate_corner<SharedCoordinate>(c1),
+                      shared_coordinate_corner<SharedCoordinate>(c2), color_buffer, depth_buffer,
+                      band);
+        return;
+    }
+    draw_triangle(SevenValues{height_slopes, light_map, texture},
+                  seven_value_corner<SevenValues>(c0), seven_value_corner<SevenValues>(c1),
+                  seven_value_corner<SevenValues>(c2), color_buffer, depth_buffer, band);
+}
+
 // Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
 // winding. The maps are 512 x 512 (the caller passes the slopes of the height map, spot_map and
-// texture).
+// texture). Where the build and the processor have AVX2 that form draws
+// (draw_bump_texture_triangle_avx2), and otherwise draw_bump_texture_triangle_sse2: the frames
+// are the same.
 void draw_bump_texture_triangle(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
                                 const BumpTextureCorner& c2, const std::uint32_t* height_slopes,
                                 const std::uint32_t* light_map, const std::uint32_t* texture,
                                 std::uint32_t* color_buffer,
                                 std::int32_t* depth_buffer, RowBand band = whole_view);
+
+void draw_bump_texture_triangle_sse2(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
+                                     const BumpTextureCorner& c2,
+                                     const std::uint32_t* height_slopes,
+                                     const std::uint32_t* light_map, const std::uint32_t* texture,
+                                     std::uint32_t* color_buffer, std::int32_t* depth_buffer,
+                                     RowBand band = whole_view);

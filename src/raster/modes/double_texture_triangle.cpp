@@ -1,10 +1,31 @@
 #include "raster/modes/double_texture_triangle.h"
 
+#if QUORAVEL_AVX2_SCAN
+#include "raster/modes/double_texture_triangle_avx2.h"
+#include "raster/scan/depth_scan_avx2.h"
+#endif
+
+void draw_double_texture_triangle_sse2(const TwoMapCorner& c0, const TwoMapCorner& c1,
+                                       const TwoMapCorner& c2, const std::uint32_t* texture,
+                                       const std::uint32_t* light_map,
+                                       std::uint32_t* color_buffer, std::int32_t* depth_buffer,
+                                       RowBand band) {
+    draw_triangle(DoubleTextureMapping{texture, light_map}, {c0.p, two_map_values(c0)},
+                  {c1.p, two_map_values(c1)}, {c2.p, two_map_values(c2)}, color_buffer,
+                  depth_buffer, band);
+}
+
 void draw_double_texture_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1,
                                   const TwoMapCorner& c2, const std::uint32_t* texture,
                                   const std::uint32_t* light_map, std::uint32_t* color_buffer,
                                   std::int32_t* depth_buffer, RowBand band) {
-    draw_triangle(DoubleTextureMapping{texture, light_map}, {c0.p, two_map_values(c0)},
-                  {c1.p, two_map_values(c1)}, {c2.p, two_map_values(c2)}, color_buffer,
-                  depth_buffer, band);
+#if QUORAVEL_AVX2_SCAN
+    if (processor_has_avx2) {
+        draw_double_texture_triangle_avx2(c0, c1, c2, texture, light_map, color_buffer,
+                                          depth_buffer, band);
+        return;
+    }
+#endif
+    draw_double_texture_triangle_sse2(c0, c1, c2, texture, light_map, color_buffer, depth_buffer,
+                                      band);
 }

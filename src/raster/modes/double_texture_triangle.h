@@ -13,7 +13,7 @@
 
 // Each of the four bytes (a byte x b byte) >> 8, so 255 x 255 gives 254: the arithmetic of
 // multiply_bytes on the low half alone, where one pixel pair lies.
-inline std::uint32_t multiply_pixel_bytes(std::uint32_t a, std::uint32_t b) {
+[[gnu::always_inline]] inline std::uint32_t multiply_pixel_bytes(std::uint32_t a, std::uint32_t b) {
     const auto words = [](std::uint32_t pixel) {
         return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<std::int32_t>(pixel)),
                                  _mm_setzero_si128());
@@ -33,11 +33,11 @@ struct DoubleTextureMapping {
     const std::uint32_t* texture;
     const std::uint32_t* light_map;
 
-    std::uint32_t pixel(const Attributes::Pixel& v) const {
+    [[gnu::always_inline]] std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, tu, tv, nu, nv] = v;
         return multiply_pixel_bytes(texture[texel_index(tu, tv)], light_map[texel_index(nu, nv)]);
     }
-    __m128i pixels(const Attributes::Lanes& lanes) const {
+    [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
         return multiply_bytes(gather_texels(texture, texel_indices(tu, tv)),
                               gather_texels(light_map, texel_indices(nu, nv)));
@@ -45,8 +45,16 @@ struct DoubleTextureMapping {
 };
 
 // Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
-// winding. texture and light_map are 512 x 512 (the caller passes texture and spot_map).
+// winding. texture and light_map are 512 x 512 (the caller passes texture and spot_map). Where
+// the build and the processor have AVX2 that form draws (draw_double_texture_triangle_avx2),
+// and otherwise draw_double_texture_triangle_sse2: the frames are the same.
 void draw_double_texture_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1,
                                   const TwoMapCorner& c2, const std::uint32_t* texture,
                                   const std::uint32_t* light_map, std::uint32_t* color_buffer,
                                   std::int32_t* depth_buffer, RowBand band = whole_view);
+
+void draw_double_texture_triangle_sse2(const TwoMapCorner& c0, const TwoMapCorner& c1,
+                                       const TwoMapCorner& c2, const std::uint32_t* texture,
+                                       const std::uint32_t* light_map,
+                                       std::uint32_t* color_buffer, std::int32_t* depth_buffer,
+                                       RowBand band = whole_view);

@@ -46,16 +46,6 @@ inline TwoMapCorner two_map_corner(const BumpTextureCorner& c) {
     return {c.p, c.z, c.texture, c.normal};
 }
 
-// The corner of a rule with bump and texture mapping's seven values: depth, then the height-map,
-// normal map and texture coordinates apart.
-template <class Mode>
-TriangleCorner<Mode> seven_value_corner(const BumpTextureCorner& c) {
-    return {c.p,
-            {c.z, unsigned_coordinate(c.height.u), unsigned_coordinate(c.height.v),
-             unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v),
-             unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v)}};
-}
-
 inline void draw_bump(const MapCorners& c, const TriangleMaps& maps,
                       GuardedView<std::int32_t>& view) {
     draw_bump_triangle(two_map_corner(c[0]), two_map_corner(c[1]), two_map_corner(c[2]),

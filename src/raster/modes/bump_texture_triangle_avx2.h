@@ -1,0 +1,16 @@
+// The AVX2 form of bump and texture mapping's triangles, built where the build targets x86 with
+// GCC for Linux and drawn where the processor has AVX2 (draw_bump_texture_triangle chooses): the
+// walk, the spans and the pixel rules of the SSE2 form, with the maps of each group of four
+// pixels read by AVX2 gathers. It gives the frames of the SSE2 form, byte for byte.
+#pragma once
+
+#include <cstdint>
+
+#include "raster/modes/bump_texture_triangle.h"
+
+void draw_bump_texture_triangle_avx2(const BumpTextureCorner& c0, const BumpTextureCorner& c1,
+                                     const BumpTextureCorner& c2,
+                                     const std::uint32_t* height_slopes,
+                                     const std::uint32_t* light_map, const std::uint32_t* texture,
+                                     std::uint32_t* color_buffer, std::int32_t* depth_buffer,
+                                     RowBand band = whole_view);
