@@ -13,7 +13,7 @@ namespace {
 struct GatheredBumpTextureMapping : BumpTextureMapping {
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, hu, hv, nu, nv, tu, tv] = lanes;
-        return multiply_bytes(
+        return multiplied_bytes(
             gathered_bumped_lights(height_slopes, light_map, texel_indices(hu, hv), nu, nv),
             gathered_cells(texture, texel_indices(tu, tv)));
     }
@@ -23,7 +23,7 @@ struct GatheredSharedCoordinateBumpTextureMapping : SharedCoordinateBumpTextureM
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
         const __m128i cells = texel_indices(tu, tv);
-        return multiply_bytes(gathered_bumped_lights(height_slopes, light_map, cells, nu, nv),
+        return multiplied_bytes(gathered_bumped_lights(height_slopes, light_map, cells, nu, nv),
                               gathered_cells(texture, cells));
     }
 };

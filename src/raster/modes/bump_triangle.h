@@ -62,7 +62,7 @@ inline std::optional<std::uint32_t> bumped_light(const std::uint32_t* height_slo
 // leaves the light map, which then reads light cell 0 in its place, as the lanes do. Near the
 // rim of the spot's disc whether a pixel lies on the map changes from pixel to pixel, and a
 // branch on it would be mispredicted there.
-inline std::uint32_t bumped_light_or_black(const std::uint32_t* height_slopes,
+[[gnu::always_inline]] inline std::uint32_t bumped_light_or_black(const std::uint32_t* height_slopes,
                                            const std::uint32_t* light_map, std::int32_t tu,
                                            std::int32_t tv, std::int32_t nu, std::int32_t nv) {
     const std::uint32_t cell =
@@ -146,7 +146,7 @@ struct BumpMapping {
     const std::uint32_t* height_slopes;
     const std::uint32_t* light_map;
 
-    std::uint32_t pixel(const Attributes::Pixel& v) const {
+    [[gnu::always_inline]] std::uint32_t pixel(const Attributes::Pixel& v) const {
         const auto& [z, tu, tv, nu, nv] = v;
         return bumped_light_or_black(height_slopes, light_map, tu, tv, nu, nv);
     }
@@ -158,8 +158,14 @@ struct BumpMapping {
 
 // Draws the triangle into the 900 x 600 colour and 24.8 depth buffers; any corner order and
 // winding. height_slopes and light_map are 512 x 512 (the caller passes the slopes of the height
-// map and spot_map).
+// map and spot_map). Where the build and the processor have AVX2 that form draws
+// (draw_bump_triangle_avx2), and otherwise draw_bump_triangle_sse2: the frames are the same.
 void draw_bump_triangle(const TwoMapCorner& c0, const TwoMapCorner& c1, const TwoMapCorner& c2,
                         const std::uint32_t* height_slopes, const std::uint32_t* light_map,
                         std::uint32_t* color_buffer,
                         std::int32_t* depth_buffer, RowBand band = whole_view);
+
+void draw_bump_triangle_sse2(const TwoMapCorner& c0, const TwoMapCorner& c1,
+                             const TwoMapCorner& c2, const std::uint32_t* height_slopes,
+                             const std::uint32_t* light_map, std::uint32_t* color_buffer,
+                             std::int32_t* depth_buffer, RowBand band = whole_view);

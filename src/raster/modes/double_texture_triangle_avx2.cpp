@@ -10,7 +10,7 @@ namespace {
 struct GatheredDoubleTextureMapping : DoubleTextureMapping {
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
-        return multiply_bytes(gathered_cells(texture, texel_indices(tu, tv)),
+        return multiplied_bytes(gathered_cells(texture, texel_indices(tu, tv)),
                               gathered_cells(light_map, texel_indices(nu, nv)));
     }
 };

@@ -1,5 +1,6 @@
 // The AVX2 reads of the maps of a group of four pixels, for the files built for AVX2 alone: one
-// gather where the SSE2 form reads the four cells one by one. Inside an unnamed namespace, so
+// gather where the SSE2 form reads the four cells one by one; and the byte product of two
+// groups in one 256-bit multiply. Inside an unnamed namespace, so
 // that no copy of them ever leaves the file that includes them.
 #pragma once
 
@@ -25,6 +26,15 @@ namespace {
     const LightCells light = bumped_light_cells(gathered_cells(height_slopes, cells), nu, nv);
     return _mm_mask_i32gather_epi32(_mm_setzero_si128(), reinterpret_cast<const int*>(light_map),
                                     light.cells, light.inside, 4);
+}
+
+// multiply_bytes: all 16 bytes widened to 16-bit lanes of one vector, multiplied, shifted and
+// packed back, the same arithmetic byte by byte.
+[[gnu::always_inline]] inline __m128i multiplied_bytes(__m128i a, __m128i b) {
+    const __m256i products = _mm256_srli_epi16(
+        _mm256_mullo_epi16(_mm256_cvtepu8_epi16(a), _mm256_cvtepu8_epi16(b)), 8);
+    return _mm_packus_epi16(_mm256_castsi256_si128(products),
+                            _mm256_extracti128_si256(products, 1));
 }
 
 }  // namespace

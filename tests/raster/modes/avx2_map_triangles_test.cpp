@@ -13,6 +13,7 @@
 
 #if QUORAVEL_AVX2_SCAN
 #include "raster/modes/bump_texture_triangle_avx2.h"
+#include "raster/modes/bump_triangle_avx2.h"
 #include "raster/modes/double_texture_triangle_avx2.h"
 #include "raster/scan/depth_scan_avx2.h"
 #endif
@@ -49,7 +50,14 @@ void double_texture(const MapCorners& c, const TriangleMaps& maps, View& view) {
          maps.light.data(), view.colors(), view.depths(), whole_view);
 }
 
+template <auto draw>
+void bump(const MapCorners& c, const TriangleMaps& maps, View& view) {
+    draw(two_map_corner(c[0]), two_map_corner(c[1]), two_map_corner(c[2]), maps.slopes.data(),
+         maps.light.data(), view.colors(), view.depths(), whole_view);
+}
+
 const Forms forms[] = {
+    {"BumpMapping", &bump<draw_bump_triangle_sse2>, &bump<draw_bump_triangle_avx2>},
     {"DoubleTextureMapping", &double_texture<draw_double_texture_triangle_sse2>,
      &double_texture<draw_double_texture_triangle_avx2>},
     {"BumpTextureMapping", &bump_texture<false, draw_bump_texture_triangle_sse2>,
