@@ -36,23 +36,26 @@ struct BumpTextureMaps {
         return multiply_pixel_bytes(bumped_light_or_black(height_slopes, light_map, hu, hv, nu, nv),
                                     texture[texel_index(tu, tv)]);
     }
-    // A lane off the light map has the light 0, and 0 times any texel byte is 0.
+    // A lane off the light map has the light 0, and 0 times any texel byte is 0. Products forms
+    // the byte products of four pixel pairs (Sse2ByteProducts, or a form with the same bytes).
+    template <class Products>
     [[gnu::always_inline]] __m128i pixels_at(__m128i hu, __m128i hv, __m128i nu, __m128i nv,
                                              __m128i tu, __m128i tv) const {
-        return multiply_bytes(
+        return Products::of(
             bumped_lights_of_lanes(height_slopes, light_map, lane_cells(hu, hv), nu, nv),
             gather_texels(texture, texel_indices(tu, tv)));
     }
     // The same where the texture coordinate is the height-map coordinate: the texels are read
     // at the bump lookup's own cells.
+    template <class Products>
     [[gnu::always_inline]] __m128i pixels_at(__m128i tu, __m128i tv, __m128i nu,
                                              __m128i nv) const {
         const LaneCells cells = lane_cells(tu, tv);
         const auto texel = [&](int k) __attribute__((always_inline)) {
             return static_cast<std::int32_t>(texture[cells.at[k]]);
         };
-        return multiply_bytes(bumped_lights_of_lanes(height_slopes, light_map, cells, nu, nv),
-                              four_lanes(texel(0), texel(1), texel(2), texel(3)));
+        return Products::of(bumped_lights_of_lanes(height_slopes, light_map, cells, nu, nv),
+                            four_lanes(texel(0), texel(1), texel(2), texel(3)));
     }
 };
 
@@ -71,7 +74,7 @@ struct BumpTextureMapping : BumpTextureMaps {
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, hu, hv, nu, nv, tu, tv] = lanes;
-        return pixels_at(hu, hv, nu, nv, tu, tv);
+        return pixels_at<Sse2ByteProducts>(hu, hv, nu, nv, tu, tv);
     }
 };
 
@@ -90,7 +93,7 @@ struct SharedCoordinateBumpTextureMapping : BumpTextureMaps {
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
-        return pixels_at(tu, tv, nu, nv);
+        return pixels_at<Sse2ByteProducts>(tu, tv, nu, nv);
     }
 };
 
@@ -111,8 +114,8 @@ template <class Mode>
              unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v)}};
 }
 
-// The triangle drawn with the rules SevenValues (BumpTextureMapping or a form of it that reads
-// its groups' maps otherwise) and SharedCoordinate (the same of
+// The triangle drawn with the rules SevenValues (BumpTextureMapping or a form of it that forms
+// its groups' byte products otherwise) and SharedCoordinate (the same of
 // SharedCoordinateBumpTextureMapping), the second where height-map and texture coordinates
 // agree at every corner.
 template <class SevenValues, class SharedCoordinate>

@@ -1,7 +1,8 @@
 // The AVX2 form of bump and texture mapping's triangles, built where the build targets x86 with
 // GCC for Linux and drawn where the processor has AVX2 (draw_bump_texture_triangle chooses): the
-// walk, the spans and the pixel rules of the SSE2 form, with the maps of each group of four
-// pixels read by AVX2 gathers. It gives the frames of the SSE2 form, byte for byte.
+// walk, the spans and the pixel rules of the SSE2 form, compiled for AVX2, with the byte
+// products of each group of four pixels in one 256-bit multiply. It gives the frames of the
+// SSE2 form, byte for byte.
 #pragma once
 
 #include <cstdint>

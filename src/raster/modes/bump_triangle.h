@@ -90,17 +90,19 @@ struct LaneCells {
     return cells;
 }
 
-// Where the bump lookup of four pixels reads the light map, from the slope words at their cells
-// (a lane's word holds its two slopes as 16-bit lanes): cells the light cells, 0 in a lane whose
-// moved position leaves the light map, and inside all ones in the other lanes. The position is
-// moved in 16-bit lanes, column in the low half and row in the high half of each pixel's 32
-// bits; the light cell is then one multiply-add of the two halves.
-struct LightCells {
-    __m128i cells;
-    __m128i inside;
-};
-
-[[gnu::always_inline]] inline LightCells bumped_light_cells(__m128i words, __m128i nu, __m128i nv) {
+// The bump lookup of four pixels at once, lane by lane bumped_light at the cells of (tu, tv): a
+// lane whose moved position leaves the light map is 0 and reads light cell 0 in its place,
+// whose value it drops. A lane's slope word holds its two slopes as 16-bit lanes, so the
+// position is moved in 16-bit lanes, column in the low half and row in the high half of each
+// pixel's 32 bits; the light cell is then one multiply-add of the two halves.
+[[gnu::always_inline]] inline __m128i bumped_lights_of_lanes(const std::uint32_t* height_slopes,
+                                                            const std::uint32_t* light_map,
+                                                            const LaneCells& cells, __m128i nu,
+                                                            __m128i nv) {
+    const auto slopes = [&](int k) __attribute__((always_inline)) {
+        return static_cast<std::int32_t>(height_slopes[cells.at[k]]);
+    };
+    const __m128i words = four_lanes(slopes(0), slopes(1), slopes(2), slopes(3));
     // The integer parts of nv and nu read as unsigned (below 2^24) narrow to 16 bits with
     // saturation, then interleave as the slopes do. Below 32,768 a part is exact, and its 16-bit
     // sum with a slope (-255 to 255) lies in 0 to 511 exactly when the 32-bit sum does, a
@@ -114,24 +116,9 @@ struct LightCells {
     const __m128i inside = _mm_cmpeq_epi32(
         _mm_and_si128(moved, same_lanes(0xFE00FE00u)), _mm_setzero_si128());
     // column x 1 + row x 512, exact for halves of 0 to 511.
-    const __m128i cells =
+    const __m128i light_cells =
         _mm_and_si128(_mm_madd_epi16(moved, same_lanes(std::uint32_t{map_size} << 16 | 1u)), inside);
-    return {cells, inside};
-}
-
-// The bump lookup of four pixels at once, lane by lane bumped_light at the cells of (tu, tv): a
-// lane whose moved position leaves the light map is 0 and reads light cell 0 in its place,
-// whose value it drops.
-[[gnu::always_inline]] inline __m128i bumped_lights_of_lanes(const std::uint32_t* height_slopes,
-                                                            const std::uint32_t* light_map,
-                                                            const LaneCells& cells, __m128i nu,
-                                                            __m128i nv) {
-    const auto slopes = [&](int k) __attribute__((always_inline)) {
-        return static_cast<std::int32_t>(height_slopes[cells.at[k]]);
-    };
-    const LightCells light = bumped_light_cells(
-        four_lanes(slopes(0), slopes(1), slopes(2), slopes(3)), nu, nv);
-    return _mm_and_si128(gather_texels(light_map, light.cells), light.inside);
+    return _mm_and_si128(gather_texels(light_map, light_cells), inside);
 }
 
 // Depth and the coordinates tu, tv, nu, nv, four pixels at a time. A pixel is the light the

@@ -1,7 +1,7 @@
 // The AVX2 form of bump mapping's triangles, built where the build targets x86 with GCC for
 // Linux and drawn where the processor has AVX2 (draw_bump_triangle chooses): the walk, the
-// spans and the pixel rules of the SSE2 form, with slope words and light values of each group
-// of four pixels read by AVX2 gathers. It gives the frames of the SSE2 form, byte for byte.
+// spans and the pixel rules of the SSE2 form, compiled for AVX2. It gives the frames of the
+// SSE2 form, byte for byte.
 #pragma once
 
 #include <cstdint>

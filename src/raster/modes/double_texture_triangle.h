@@ -22,6 +22,12 @@
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(products, products)));
 }
 
+// The byte products of four pixel pairs in a group: multiply_bytes. The AVX2 forms of the modes
+// that multiply pixels have their own, with the same bytes.
+struct Sse2ByteProducts {
+    [[gnu::always_inline]] static __m128i of(__m128i a, __m128i b) { return multiply_bytes(a, b); }
+};
+
 // Depth and the coordinates tu, tv, nu, nv, four pixels at a time. Texel and light value are
 // read at their flat indices wrapped into the maps (nv the light map's row, nu its column, as
 // in environment mapping); every byte of the pixel is (texel byte x light byte) >> 8.
@@ -38,9 +44,14 @@ struct DoubleTextureMapping {
         return multiply_pixel_bytes(texture[texel_index(tu, tv)], light_map[texel_index(nu, nv)]);
     }
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
+        return pixels_with<Sse2ByteProducts>(lanes);
+    }
+    // Products forms the byte products (Sse2ByteProducts, or a form with the same bytes).
+    template <class Products>
+    [[gnu::always_inline]] __m128i pixels_with(const Attributes::Lanes& lanes) const {
         const auto& [z, tu, tv, nu, nv] = lanes;
-        return multiply_bytes(gather_texels(texture, texel_indices(tu, tv)),
-                              gather_texels(light_map, texel_indices(nu, nv)));
+        return Products::of(gather_texels(texture, texel_indices(tu, tv)),
+                            gather_texels(light_map, texel_indices(nu, nv)));
     }
 };
 

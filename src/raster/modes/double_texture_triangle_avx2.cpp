@@ -3,15 +3,13 @@
 // unnamed namespace, the entry flattened, its object's symbols checked by a test.
 #include "raster/modes/double_texture_triangle_avx2.h"
 
-#include "raster/modes/map_gathers_avx2.h"
+#include "raster/modes/byte_products_avx2.h"
 
 namespace {
 
-struct GatheredDoubleTextureMapping : DoubleTextureMapping {
+struct WideDoubleTextureMapping : DoubleTextureMapping {
     [[gnu::always_inline]] __m128i pixels(const Attributes::Lanes& lanes) const {
-        const auto& [z, tu, tv, nu, nv] = lanes;
-        return multiplied_bytes(gathered_cells(texture, texel_indices(tu, tv)),
-                              gathered_cells(light_map, texel_indices(nu, nv)));
+        return pixels_with<WideByteProducts>(lanes);
     }
 };
 
@@ -21,7 +19,7 @@ struct GatheredDoubleTextureMapping : DoubleTextureMapping {
     const TwoMapCorner& c0, const TwoMapCorner& c1, const TwoMapCorner& c2,
     const std::uint32_t* texture, const std::uint32_t* light_map, std::uint32_t* color_buffer,
     std::int32_t* depth_buffer, RowBand band) {
-    draw_triangle(GatheredDoubleTextureMapping{texture, light_map}, {c0.p, two_map_values(c0)},
+    draw_triangle(WideDoubleTextureMapping{texture, light_map}, {c0.p, two_map_values(c0)},
                   {c1.p, two_map_values(c1)}, {c2.p, two_map_values(c2)}, color_buffer,
                   depth_buffer, band);
 }
