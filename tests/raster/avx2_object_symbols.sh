@@ -10,7 +10,9 @@ status=0
 for object in "$@"; do
     strays=$("$nm" --defined-only --extern-only --demangle "$object" |
         awk '{ type = $2; $1 = ""; $2 = ""; sub(/^  /, ""); name = $0 }
-             type ~ /^[WVvwu]$/ || name !~ /^[A-Za-z0-9_]*_avx2(\(|$)/ { print type, name }') || exit 1
+             type ~ /^[WVvwu]$/ || name !~ /^[A-Za-z0-9_]*_avx2(\(|$)/ {
+                 print type, name
+             }') || exit 1
     if [ -n "$strays" ]; then
         echo "$object defines symbols other than its entries:"
         echo "$strays"

@@ -30,8 +30,9 @@ struct BumpTextureMaps {
     const std::uint32_t* light_map;
     const std::uint32_t* texture;
 
-    [[gnu::always_inline]] std::uint32_t pixel_at(std::int32_t hu, std::int32_t hv, std::int32_t nu, std::int32_t nv,
-                           std::int32_t tu, std::int32_t tv) const {
+    [[gnu::always_inline]] std::uint32_t pixel_at(std::int32_t hu, std::int32_t hv, std::int32_t nu,
+                                                  std::int32_t nv, std::int32_t tu,
+                                                  std::int32_t tv) const {
         // A light of 0 gives 0 whatever the texel.
         return multiply_pixel_bytes(bumped_light_or_black(height_slopes, light_map, hu, hv, nu, nv),
                                     texture[texel_index(tu, tv)]);
@@ -108,7 +109,8 @@ template <class Mode>
 }
 
 template <class Mode>
-[[gnu::always_inline]] inline TriangleCorner<Mode> shared_coordinate_corner(const BumpTextureCorner& c) {
+[[gnu::always_inline]] inline TriangleCorner<Mode> shared_coordinate_corner(
+    const BumpTextureCorner& c) {
     return {c.p,
             {c.z, unsigned_coordinate(c.texture.u), unsigned_coordinate(c.texture.v),
              unsigned_coordinate(c.normal.u), unsigned_coordinate(c.normal.v)}};

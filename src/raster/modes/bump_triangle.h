@@ -62,9 +62,9 @@ inline std::optional<std::uint32_t> bumped_light(const std::uint32_t* height_slo
 // leaves the light map, which then reads light cell 0 in its place, as the lanes do. Near the
 // rim of the spot's disc whether a pixel lies on the map changes from pixel to pixel, and a
 // branch on it would be mispredicted there.
-[[gnu::always_inline]] inline std::uint32_t bumped_light_or_black(const std::uint32_t* height_slopes,
-                                           const std::uint32_t* light_map, std::int32_t tu,
-                                           std::int32_t tv, std::int32_t nu, std::int32_t nv) {
+[[gnu::always_inline]] inline std::uint32_t bumped_light_or_black(
+    const std::uint32_t* height_slopes, const std::uint32_t* light_map, std::int32_t tu,
+    std::int32_t tv, std::int32_t nu, std::int32_t nv) {
     const std::uint32_t cell =
         static_cast<std::uint32_t>(wrap_add(wrap_mul(fixed_floor(tv), map_size), fixed_floor(tu))) &
         map_index_mask;

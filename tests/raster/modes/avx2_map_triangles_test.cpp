@@ -73,7 +73,8 @@ class Avx2MapTriangles : public testing::TestWithParam<Forms> {
 protected:
     void SetUp() override {
 #if QUORAVEL_AVX2_SCAN
-        if (!processor_has_avx2) GTEST_SKIP() << "this processor has no AVX2; that form is never drawn here";
+        if (!processor_has_avx2)
+            GTEST_SKIP() << "this processor has no AVX2; that form is never drawn here";
 #else
         GTEST_SKIP() << "this build has no AVX2 form";
 #endif
